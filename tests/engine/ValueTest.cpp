@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Number.h"
+#include "engine/base/String.h"
+#include "engine/base/TextToNumber.h"
+
+namespace engine {
+namespace {
+
+TEST(TextToNumber, FollowsTheCLibraryLeadingNumberRules) {
+    struct Case {
+        const char* text;
+        int asInt;
+        long long asLongLong;
+        double asDouble;
+    };
+    const Case cases[] = {
+        {"42", 42, 42, 42.0},
+        {"  -17abc", -17, -17, -17.0},
+        {"+8", 8, 8, 8.0},
+        {"3.75", 3, 3, 3.75},
+        {"abc", 0, 0, 0.0},
+        {"", 0, 0, 0.0},
+        {"1e3", 1, 1, 1000.0},
+        {"99999999999", 2147483647, 99999999999LL, 99999999999.0},
+        {"-99999999999", -2147483647 - 1, -99999999999LL, -99999999999.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textToInt(c.text), c.asInt) << c.text;
+        EXPECT_EQ(textToLongLong(c.text), c.asLongLong) << c.text;
+        EXPECT_DOUBLE_EQ(textToDouble(c.text), c.asDouble) << c.text;
+    }
+}
+
+TEST(Dictionary, KeepsInsertionOrderAndReplacesInPlace) {
+    AutoreleasePool pool;
+    auto* dictionary = Dictionary::create();
+    dictionary->setObject(String::create("a"), "first");
+    dictionary->setObject(Integer::create(2), "second");
+    dictionary->setObject(String::create("c"), "first");
+    dictionary->setObject(Bool::create(true), 7);
+
+    ASSERT_EQ(dictionary->count(), 3u);
+    EXPECT_EQ(std::get<std::string>(dictionary->allKeys()[0]), "first");
+    EXPECT_EQ(dictionary->stringForKey("first"), "c");
+    EXPECT_EQ(dictionary->intForKey("second"), 2);
+    EXPECT_EQ(dictionary->stringForKey("second"), "2");
+    EXPECT_NE(dictionary->objectForKey(7), nullptr);
+    EXPECT_EQ(dictionary->objectForKey("7"), nullptr);
+
+    dictionary->removeObjectForKey("first");
+    EXPECT_EQ(dictionary->count(), 2u);
+    EXPECT_EQ(dictionary->intForKey("second"), 2);
+    EXPECT_EQ(dictionary->intForKey("missing", -1), -1);
+}
+
+TEST(Array, IgnoresOutOfRangeIndexesAndRetainsItsObjects) {
+    AutoreleasePool pool;
+    auto* array = Array::create();
+    auto* text = String::create("x");
+    array->addObject(text);
+    EXPECT_EQ(text->getReferenceCount(), 2);
+    EXPECT_EQ(array->objectAtIndex(5), nullptr);
+    array->removeObjectAtIndex(5);
+    array->insertObject(Integer::create(1), 0);
+    EXPECT_EQ(array->indexOfObject(text), 1u);
+    array->removeObject(text);
+    EXPECT_EQ(text->getReferenceCount(), 1);
+    EXPECT_FALSE(array->containsObject(text));
+}
+
+}  // namespace
+}  // namespace engine
