@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+
+namespace engine {
+
+class Image;
+
+// A decoded picture that nodes draw from. The pixels stay in memory (RGBA, 8 bits a channel,
+// straight alpha, rows top to bottom) so that a lost render device can rebuild its copy and the
+// software renderer can draw without one. Each renderer keeps its own device copy in the
+// back-end slot.
+class Texture2D : public Ref {
+public:
+    static Texture2D* createWithImage(const Image* image);
+    // width × height × 4 bytes; anything else gives null.
+    static Texture2D* createWithPixels(std::vector<std::uint8_t> rgba, int width, int height);
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // The size in points: pixels divided by the director's content scale factor.
+    Size getContentSize() const;
+    const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
+    // Distinct for every texture of the process; renderers batch and cache by it.
+    std::uint64_t getUniqueId() const { return uniqueId_; }
+
+    // The renderer's device copy. The deleter runs when the slot is reset or the texture dies.
+    void* getBackendHandle() const { return backendHandle_; }
+    void setBackendHandle(void* handle, std::function<void(void*)> deleter);
+    void resetBackendHandle();
+
+    ~Texture2D() override;
+
+private:
+    Texture2D() = default;
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint64_t uniqueId_ = 0;
+    void* backendHandle_ = nullptr;
+    std::function<void(void*)> backendDeleter_;
+};
+
+}  // namespace engine
