@@ -8,8 +8,9 @@
 namespace {
 
 void printUsage() {
-    std::puts("Usage: gravelurk [--help]\n"
-              "Runs the engine's headless self-check until the game has a screen.");
+    std::puts(
+        "Usage: gravelurk [--help]\n"
+        "Runs the engine's headless self-check until the game has a screen.");
 }
 
 // Exercises the value objects and the pool once, so a broken engine core shows at start-up.

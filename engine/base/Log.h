@@ -9,9 +9,15 @@ enum class LogLevel { Info, Warning, Error };
 
 // One line to standard error, prefixed with its level. Tests may capture the lines instead.
 void log(LogLevel level, std::string_view message);
-inline void logInfo(std::string_view message) { log(LogLevel::Info, message); }
-inline void logWarning(std::string_view message) { log(LogLevel::Warning, message); }
-inline void logError(std::string_view message) { log(LogLevel::Error, message); }
+inline void logInfo(std::string_view message) {
+    log(LogLevel::Info, message);
+}
+inline void logWarning(std::string_view message) {
+    log(LogLevel::Warning, message);
+}
+inline void logError(std::string_view message) {
+    log(LogLevel::Error, message);
+}
 
 // While a capture is alive, lines are kept in it rather than printed.
 class LogCapture {

@@ -10,15 +10,12 @@
 
 namespace engine {
 
-class Image;
-
 // A decoded picture that nodes draw from. The pixels stay in memory (RGBA, 8 bits a channel,
 // straight alpha, rows top to bottom) so that a lost render device can rebuild its copy and the
 // software renderer can draw without one. Each renderer keeps its own device copy in the
 // back-end slot.
 class Texture2D : public Ref {
 public:
-    static Texture2D* createWithImage(const Image* image);
     // width × height × 4 bytes; anything else gives null.
     static Texture2D* createWithPixels(std::vector<std::uint8_t> rgba, int width, int height);
 
