@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/store/SHPreferences.h"
 #include "support/store/SHStoredValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,5 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::map<int, int> map;
     SHSupports::SHStoredValue::readMap(text, map);
+    std::map<std::string, std::string> preferences;
+    SHPreferences::parseFile(std::string(text), preferences);
     return 0;
 }
