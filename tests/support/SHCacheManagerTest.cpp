@@ -21,6 +21,8 @@ namespace {
 class SHCacheManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The first use makes the manager in the writable directory; keep that off the home.
+        SHFiles::setWritableDirectory(directory_.path());
         previousPath_ = cache()->getCachePath();
         cache()->setCachePath(directory_.path());
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "support/format/SHRandom.h"
@@ -27,6 +29,24 @@ TEST(SHRandom, DrawsStayInsideTheirRange) {
     }
 }
 
+TEST(SHRandom, EveryDrawReseedsFromTheClockAndTheNextValue) {
+    for (long seed : {1L, 77L, 123456789L}) {
+        for (;;) {
+            const std::time_t now = std::time(nullptr);
+            srand48(seed);
+            srand48(static_cast<long>(now) + lrand48());
+            lrand48();
+            const long expected = lrand48() % 1000;
+            srand48(seed);
+            const int drawn = SHRandom::randInside(1000);
+            if (std::time(nullptr) == now) {
+                EXPECT_EQ(drawn, expected) << seed;
+                break;
+            }
+        }
+    }
+}
+
 TEST(SHRandom, EveryDrawPicksTheFirstIndexWhoseRunningTotalExceedsIt) {
     const unsigned weights[] = {0, 5, 0, 5};
     for (std::uint64_t draw = 0; draw < 10; ++draw) {
@@ -41,10 +61,15 @@ TEST(SHRandom, EveryDrawPicksTheFirstIndexWhoseRunningTotalExceedsIt) {
 
 TEST(SHRandom, WeightedChoiceNeverPicksAZeroWeight) {
     const std::vector<unsigned> weights = {0, 5, 0, 5};
+    int ones = 0;
     for (int i = 0; i < 1000; ++i) {
         const int index = SHRandom::randIndexWithWeights(weights);
         ASSERT_TRUE(index == 1 || index == 3) << index;
+        ones += index == 1;
     }
+    // Half each: 1000 draws stray beyond 400 ... 600 about once in 10^9 runs.
+    EXPECT_GT(ones, 400);
+    EXPECT_LT(ones, 600);
     // Sums past one draw's range still choose only among the weighted indexes.
     const std::vector<unsigned> heavy = {0, UINT_MAX, 0, UINT_MAX};
     for (int i = 0; i < 200; ++i) {
