@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/core/MessageBox.h"
 
 #ifndef GRAVELURK_RESOURCES_DIR
 #error "GRAVELURK_RESOURCES_DIR must name the built resources folder"
@@ -82,12 +84,30 @@ void FileUtils::addSearchPath(const std::string& path) {
     }
 }
 
+bool FileUtils::isContainedName(const std::string& name) {
+    if (name.empty() || isAbsolutePath(name) || name.find('\0') != std::string::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = std::min(name.find('/', start), name.size());
+        if (name.compare(start, slash - start, "..") == 0) {
+            return false;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
 std::string FileUtils::resolve(const std::string& name) {
-    if (name.empty()) {
+    if (name.empty() || name.find('\0') != std::string::npos) {
         return {};
     }
     if (isAbsolutePath(name)) {
         return isRegularFile(name) ? name : std::string();
+    }
+    if (!isContainedName(name)) {
+        return {};
     }
     // Only hits are remembered: a file written later must still be found.
     if (const auto it = resolved_.find(name); it != resolved_.end()) {
@@ -109,10 +129,19 @@ std::string FileUtils::resolve(const std::string& name) {
 std::string FileUtils::fullPathForFilename(const std::string& name) {
     std::string path = resolve(name);
     if (path.empty()) {
-        reportMissing(name,
-                      isAbsolutePath(name) ? "no such file" : "not in any of the search paths");
+        reportMissing(name, isAbsolutePath(name)    ? "no such file"
+                            : isContainedName(name) ? "not in any of the search paths"
+                                                    : "the name leaves the search paths");
     }
     return path;
+}
+
+std::string FileUtils::fullPathForUntrustedName(const std::string& name) {
+    if (!isContainedName(name)) {
+        logError("file \"" + name + "\" refused: only names inside the resources are allowed");
+        return {};
+    }
+    return fullPathForFilename(name);
 }
 
 bool FileUtils::isFileExist(const std::string& name) {
@@ -121,8 +150,8 @@ bool FileUtils::isFileExist(const std::string& name) {
 
 void FileUtils::reportMissing(const std::string& name, const std::string& reason) {
     logWarning("file \"" + name + "\": " + reason);
-    if (popupNotify_ && notifier_) {
-        notifier_("File missing", "The file \"" + name + "\" could not be loaded.");
+    if (popupNotify_) {
+        showMessageBox("The file \"" + name + "\" could not be loaded.", "File missing");
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +25,12 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // The absolute path of an existing file, or "" when none is found; a miss is logged and,
-    // while popups are on, told to the player through the missing-file notifier.
+    // while popups are on, told to the player in a message box. A relative name may not climb
+    // out of the search paths with "..".
     std::string fullPathForFilename(const std::string& name);
+    // The same for a name taken from a file or the network: only relative names that stay
+    // inside the search paths are looked up; anything else is refused with a logged reason.
+    std::string fullPathForUntrustedName(const std::string& name);
     // Whether fullPathForFilename would find the file; reports nothing.
     bool isFileExist(const std::string& name);
     // The whole file, or empty when it is missing or unreadable (with a logged reason). Text
@@ -45,12 +48,11 @@ public:
     // The "tell the player when a file is missing" switch; on by default.
     void setPopupNotify(bool notify) { popupNotify_ = notify; }
     bool isPopupNotify() const { return popupNotify_; }
-    // Receives the player-facing text for a missing file while popups are on.
-    using MissingFileNotifier =
-        std::function<void(const std::string& title, const std::string& message)>;
-    void setMissingFileNotifier(MissingFileNotifier notifier) { notifier_ = std::move(notifier); }
 
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+    // Relative, with no ".." part and no NUL: a name that cannot leave the folder it is looked
+    // up in.
+    static bool isContainedName(const std::string& name);
 
 private:
     FileUtils();
@@ -62,7 +64,6 @@ private:
     std::unordered_map<std::string, std::string> resolved_;
     std::string writablePath_;
     bool popupNotify_ = true;
-    MissingFileNotifier notifier_;
 };
 
 }  // namespace engine

@@ -192,6 +192,24 @@ bool fitsTexture(const FrameEntry& entry, const Texture2D& texture, std::string&
     return true;
 }
 
+// The frame list and format of a sheet; false (logged) when the sheet is not one.
+bool readLayout(const std::string& sheetPath, const Dictionary& sheet, const Dictionary*& frames,
+                int& format) {
+    frames = sheet.dictionaryForKey("frames");
+    if (!frames) {
+        logError("sprite sheet " + sheetPath + " not loaded: it has no \"frames\" dictionary");
+        return false;
+    }
+    const Dictionary* metadata = sheet.dictionaryForKey("metadata");
+    format = metadata ? metadata->intForKey("format", 0) : 0;
+    if (format < 0 || format > 3) {
+        logError("sprite sheet " + sheetPath + " not loaded: unknown format " +
+                 std::to_string(format));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -216,6 +234,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return true;
     }
     Dictionary* sheet = PlistReader::dictionaryWithContentsOfFile(sheetPath);
+    // A sheet that cannot give frames should not cost a texture.
+    const Dictionary* frames = nullptr;
+    int format = 0;
+    if (!readLayout(sheetPath, *sheet, frames, format)) {
+        return false;
+    }
     std::string textureName;
     if (const Dictionary* metadata = sheet->dictionaryForKey("metadata")) {
         textureName = metadata->stringForKey("realTextureFileName");
@@ -223,12 +247,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
             textureName = metadata->stringForKey("textureFileName");
         }
     }
+    // The name comes from the sheet, so it may only point inside the resources.
     std::vector<std::string> candidates;
-    if (!textureName.empty()) {
-        if (!FileUtils::isAbsolutePath(textureName)) {
-            candidates.push_back(directoryOf(sheetPath) + textureName);
-        }
+    if (FileUtils::isContainedName(textureName)) {
+        candidates.push_back(directoryOf(sheetPath) + textureName);
         candidates.push_back(textureName);
+    } else if (!textureName.empty()) {
+        logError("sprite sheet " + sheetPath + ": texture name \"" + textureName +
+                 "\" ignored, it leaves the resources");
     }
     candidates.push_back(withPngExtension(sheetPath));
     for (const std::string& candidate : candidates) {
@@ -273,16 +299,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 
 bool SpriteFrameCache::addFrames(const std::string& sheetPath, Dictionary* sheet,
                                  Texture2D* texture) {
-    const Dictionary* frames = sheet->dictionaryForKey("frames");
-    if (!frames) {
-        logError("sprite sheet " + sheetPath + " not loaded: it has no \"frames\" dictionary");
-        return false;
-    }
-    const Dictionary* metadata = sheet->dictionaryForKey("metadata");
-    const int format = metadata ? metadata->intForKey("format", 0) : 0;
-    if (format < 0 || format > 3) {
-        logError("sprite sheet " + sheetPath + " not loaded: unknown format " +
-                 std::to_string(format));
+    const Dictionary* frames = nullptr;
+    int format = 0;
+    if (!readLayout(sheetPath, *sheet, frames, format)) {
         return false;
     }
     const float scale = getContentScaleFactor();

@@ -47,8 +47,8 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     if (const auto it = textures_.find(key); it != textures_.end()) {
         return it->second.get();
     }
-    if (!image || image->getData().empty()) {
-        logError("texture " + key + " not made: no picture");
+    if (!image || image->getData().empty() || key.empty()) {
+        logError("texture " + key + " not made: " + (key.empty() ? "no key" : "no picture"));
         return nullptr;
     }
     Texture2D* texture =

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/MessageBox.h"
 #include "tests/engine/ServiceTest.h"
 
 namespace engine {
@@ -42,27 +43,54 @@ TEST_F(FileUtilsTest, TheBuiltResourcesComeFirstByDefault) {
 
 TEST_F(FileUtilsTest, MissingFilesAreEmptyLoggedAndToldWhenPopupsAreOn) {
     FileUtils* files = FileUtils::getInstance();
-    std::vector<std::string> told;
-    files->setMissingFileNotifier([&told](const std::string& title, const std::string& message) {
-        told.push_back(title + ": " + message);
-    });
     LogCapture log;
     EXPECT_EQ(files->fullPathForFilename("nowhere.png"), "");
     EXPECT_TRUE(files->getDataFromFile("nowhere.png").empty());
     EXPECT_EQ(files->getStringFromFile(folder() + "gone.txt"), "");
     EXPECT_TRUE(log.contains("nowhere.png")) << log.text();
     EXPECT_TRUE(log.contains("gone.txt")) << log.text();
+    const std::vector<MessageBoxEntry> told = MessageBox::journal();
     ASSERT_EQ(told.size(), 3u);
-    EXPECT_NE(told[0].find("\"nowhere.png\""), std::string::npos) << told[0];
+    EXPECT_EQ(told[0],
+              (MessageBoxEntry{"The file \"nowhere.png\" could not be loaded.", "File missing"}));
 
     files->setPopupNotify(false);
     EXPECT_FALSE(files->isPopupNotify());
     EXPECT_EQ(files->getStringFromFile("nowhere.png"), "");
     EXPECT_FALSE(files->isFileExist("nowhere.png"));
-    EXPECT_EQ(told.size(), 3u);
+    EXPECT_EQ(MessageBox::journal().size(), 3u);
     files->setPopupNotify(true);
     EXPECT_FALSE(files->isFileExist("nowhere.png")) << "a quiet check tells nobody";
-    EXPECT_EQ(told.size(), 3u);
+    EXPECT_EQ(MessageBox::journal().size(), 3u);
+}
+
+TEST_F(FileUtilsTest, NamesCannotClimbOutOfTheSearchPaths) {
+    writeFile("secret.txt", "secret");
+    writeFile("res/sub/ok.txt", "ok");
+    writeFile("res/..data", "dots in a name are fine");
+    FileUtils* files = FileUtils::getInstance();
+    files->setSearchPaths({folder() + "res"});
+    files->setPopupNotify(false);
+
+    EXPECT_EQ(files->getStringFromFile("sub/ok.txt"), "ok");
+    EXPECT_EQ(files->getStringFromFile("./sub/ok.txt"), "ok");
+    EXPECT_EQ(files->getStringFromFile("..data"), "dots in a name are fine");
+    EXPECT_EQ(files->fullPathForUntrustedName("sub/ok.txt"), folder() + "res/sub/ok.txt");
+    // Code may name an absolute path; a name read from data may not.
+    EXPECT_EQ(files->getStringFromFile(folder() + "secret.txt"), "secret");
+
+    LogCapture log;
+    for (const std::string name : {"../secret.txt", "sub/../../secret.txt", "sub/../ok/..", ".."}) {
+        EXPECT_FALSE(FileUtils::isContainedName(name)) << name;
+        EXPECT_EQ(files->fullPathForFilename(name), "") << name;
+        EXPECT_EQ(files->getStringFromFile(name), "") << name;
+        EXPECT_EQ(files->fullPathForUntrustedName(name), "") << name;
+    }
+    EXPECT_EQ(files->fullPathForUntrustedName(folder() + "secret.txt"), "");
+    // The C library would stop at the NUL and open sub/ok.txt.
+    EXPECT_EQ(files->getStringFromFile(std::string("sub/ok.txt") + '\0' + ".bak"), "");
+    EXPECT_TRUE(log.contains("the name leaves the search paths")) << log.text();
+    EXPECT_TRUE(log.contains("refused")) << log.text();
 }
 
 TEST_F(FileUtilsTest, ReadsBinaryFilesWhole) {

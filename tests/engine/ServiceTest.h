@@ -9,6 +9,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/MessageBox.h"
 #include "engine/core/SpriteFrameCache.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/UserDefault.h"
@@ -27,6 +28,7 @@ protected:
         FileUtils* files = FileUtils::getInstance();
         files->setWritablePath(folder_ + "writable");
         files->setSearchPaths({fixtures(), folder_});
+        MessageBox::clearJournal();
     }
 
     void TearDown() override {
@@ -35,6 +37,7 @@ protected:
         UserDefault::destroyInstance();
         FileUtils::destroyInstance();
         pool_.drain();
+        MessageBox::clearJournal();
         std::filesystem::remove_all(folder_);
     }
 
