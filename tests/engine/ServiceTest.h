@@ -36,7 +36,7 @@ protected:
         TextureCache::destroyInstance();
         UserDefault::destroyInstance();
         FileUtils::destroyInstance();
-        pool_.drain();
+        drainPool();
         MessageBox::clearJournal();
         std::filesystem::remove_all(folder_);
     }
@@ -57,7 +57,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    AutoreleasePool pool_;
+    // What the end of a frame does to objects nobody kept.
+    static void drainPool() { AutoreleasePool::current().drain(); }
 
 private:
     std::string folder_;

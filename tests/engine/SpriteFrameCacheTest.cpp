@@ -171,7 +171,7 @@ TEST_F(SpriteFrameCacheTest, DropsUnusedFramesAndSheetsCanBeLoadedAgain) {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache->addSpriteFramesWithFile("sheets/sheet-format2.plist"));
     const RefPtr<SpriteFrame> held = cache->spriteFrameByName("gun.png");
-    pool_.drain();
+    drainPool();
     cache->removeUnusedSpriteFrames();
     EXPECT_EQ(cache->getSpriteFrameCount(), 1u);
     EXPECT_EQ(cache->spriteFrameByName("gun.png"), held.get());

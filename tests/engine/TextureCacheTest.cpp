@@ -61,7 +61,7 @@ TEST_F(TextureCacheTest, DropsOnlyTexturesNobodyHolds) {
     // Until the frame's pool drains, a new texture still has an owner besides the cache.
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->getTextureCount(), 3u);
-    pool_.drain();
+    drainPool();
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->getTextureCount(), 1u);
     EXPECT_EQ(cache->textureForKey("images/rgba-3x2.png"), held.get());
