@@ -13,8 +13,56 @@
 namespace engine {
 namespace {
 
-// Larger pictures are refused before decoding so that a forged header cannot ask for gigabytes.
+// Larger pictures are refused from their header, before any decoding, so that a forged or
+// damaged file cannot ask for gigabytes.
 constexpr long long kMaxPixels = 8192LL * 8192LL;
+
+enum class Format { Unknown, Png, Jpeg };
+
+struct Header {
+    Format format = Format::Unknown;
+    long long width = 0;
+    long long height = 0;
+};
+
+unsigned bigEndian16(const std::uint8_t* at) {
+    return (unsigned{at[0]} << 8) | at[1];
+}
+
+unsigned long bigEndian32(const std::uint8_t* at) {
+    return (static_cast<unsigned long>(bigEndian16(at)) << 16) | bigEndian16(at + 2);
+}
+
+// The size a JPEG declares in its first start-of-frame segment; 0 × 0 when none is found.
+void readJpegSize(const std::uint8_t* bytes, std::size_t size, Header& header) {
+    std::size_t at = 2;
+    while (at + 9 <= size && bytes[at] == 0xFF) {
+        const std::uint8_t marker = bytes[at + 1];
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            header.height = bigEndian16(bytes + at + 5);
+            header.width = bigEndian16(bytes + at + 7);
+            return;
+        }
+        at += 2 + bigEndian16(bytes + at + 2);
+    }
+}
+
+Header readHeader(const std::uint8_t* bytes, std::size_t size) {
+    static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Header header;
+    if (size >= 24 && std::memcmp(bytes, kPngSignature, sizeof kPngSignature) == 0 &&
+        std::memcmp(bytes + 12, "IHDR", 4) == 0) {
+        header.format = Format::Png;
+        header.width = static_cast<long long>(bigEndian32(bytes + 16));
+        header.height = static_cast<long long>(bigEndian32(bytes + 20));
+    } else if (size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+        header.format = Format::Jpeg;
+        readJpegSize(bytes, size, header);
+    }
+    return header;
+}
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -71,6 +119,16 @@ bool Image::initWithImageData(const std::uint8_t* bytes, std::size_t size) {
         logError("image data is empty or too large");
         return false;
     }
+    const Header header = readHeader(bytes, size);
+    if (header.format == Format::Unknown) {
+        logError("image data is neither PNG nor JPEG");
+        return false;
+    }
+    if (header.width * header.height > kMaxPixels) {
+        logError("image of " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+                 " pixels is larger than the engine accepts");
+        return false;
+    }
     initialiseDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!stream) {
@@ -78,14 +136,11 @@ bool Image::initWithImageData(const std::uint8_t* bytes, std::size_t size) {
         return false;
     }
     SDL_ClearError();
-    SurfacePtr decoded(IMG_Load_RW(stream, 1));
+    SurfacePtr decoded(header.format == Format::Png ? IMG_LoadPNG_RW(stream)
+                                                    : IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
     if (!decoded) {
         logError(std::string("image data not decoded: ") + IMG_GetError());
-        return false;
-    }
-    if (static_cast<long long>(decoded->w) * decoded->h > kMaxPixels) {
-        logError("image of " + std::to_string(decoded->w) + "x" + std::to_string(decoded->h) +
-                 " pixels is larger than the engine accepts");
         return false;
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));

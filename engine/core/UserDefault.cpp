@@ -1,6 +1,7 @@
 #include "engine/core/UserDefault.h"
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -43,8 +44,11 @@ UserDefault::UserDefault() : path_(FileUtils::getInstance()->getWritablePath() +
     const std::string document = files->getStringFromFile(path_);
     std::string reason;
     if (!PreferencesFile::read(document, entries_, reason)) {
-        logError("preferences in " + path_ +
-                 " ignored, every value reads as its default: " + reason);
+        // Kept aside rather than overwritten by the next flush, so nothing is lost for good.
+        const std::string kept = damagedPathFor(path_);
+        const bool moved = std::rename(path_.c_str(), kept.c_str()) == 0;
+        logError("preferences in " + path_ + " ignored, every value reads as its default: " +
+                 reason + (moved ? "; the file is kept as " + kept : ""));
     }
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 // The key-value preferences, kept in "UserDefault.xml" in the writable directory. The file is
 // read when the instance is first asked for; setters change memory only, and flush() replaces
 // the file atomically. A damaged, truncated or foreign file reads as empty (every getter gives
-// its default) with a logged reason. Main thread only.
+// its default) with a logged reason, and is moved aside. Main thread only.
 class UserDefault {
 public:
     static UserDefault* getInstance();
@@ -19,6 +19,8 @@ public:
     static void destroyInstance();
 
     static constexpr const char* kFileName = "UserDefault.xml";
+    // Where a file that could not be read is moved, replacing an older one.
+    static std::string damagedPathFor(const std::string& path) { return path + ".damaged"; }
 
     // A value stored as text reads as true only when it is "true".
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;

@@ -61,19 +61,38 @@ TEST_F(ImageTest, BadDataFailsWithAReason) {
     const std::string jpeg = readFile(fixtures() + "images/red-blue-16x8.jpg");
     std::string corrupt = png;
     corrupt[40] = static_cast<char>(corrupt[40] ^ 0x55);
-    const std::string cases[] = {
-        "",      "not an image at all", png.substr(0, png.size() / 2), png.substr(0, 20),
-        corrupt, jpeg.substr(0, 30),
+    // Headers that claim 60000 × 60000 pixels in a file of a few bytes.
+    std::string hugePng = png;
+    hugePng.replace(16, 8, std::string("\0\0\xEA\x60\0\0\xEA\x60", 8));
+    std::string hugeJpeg = jpeg;
+    const std::size_t startOfFrame = hugeJpeg.find("\xFF\xC0");
+    ASSERT_NE(startOfFrame, std::string::npos);
+    hugeJpeg.replace(startOfFrame + 5, 4, "\xEA\x60\xEA\x60");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
     };
-    for (const std::string& bytes : cases) {
+    const Case cases[] = {
+        {"empty", "", "empty"},
+        {"text", "not an image at all", "neither PNG nor JPEG"},
+        {"bitmap", "BM\x3e\0\0\0\0\0\0\0\x36\0\0\0", "neither PNG nor JPEG"},
+        {"half a PNG", png.substr(0, png.size() / 2), "not decoded"},
+        {"PNG signature only", png.substr(0, 20), "neither PNG nor JPEG"},
+        {"damaged PNG", corrupt, "not decoded"},
+        {"JPEG start only", jpeg.substr(0, 30), "not decoded"},
+        {"forged PNG size", hugePng, "60000x60000 pixels is larger"},
+        {"forged JPEG size", hugeJpeg, "60000x60000 pixels is larger"},
+    };
+    for (const Case& c : cases) {
         LogCapture log;
         Image image;
-        EXPECT_FALSE(image.initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                             bytes.size()))
-            << bytes.size() << " bytes";
-        EXPECT_EQ(image.getWidth(), 0);
-        EXPECT_TRUE(image.getData().empty());
-        EXPECT_TRUE(log.contains("image")) << log.text();
+        EXPECT_FALSE(image.initWithImageData(reinterpret_cast<const std::uint8_t*>(c.bytes.data()),
+                                             c.bytes.size()))
+            << c.what;
+        EXPECT_EQ(image.getWidth(), 0) << c.what;
+        EXPECT_TRUE(image.getData().empty()) << c.what;
+        EXPECT_TRUE(log.contains(c.reason)) << c.what << ": " << log.text();
     }
     LogCapture log;
     EXPECT_EQ(Image::createWithFile("images/none.png"), nullptr);

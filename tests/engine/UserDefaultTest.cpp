@@ -123,6 +123,8 @@ TEST_F(UserDefaultTest, DamagedOrForeignFilesReadAsDefaults) {
         UserDefault* prefs = restart();
         EXPECT_EQ(prefs->getIntegerForKey("SANDBOX_COINS", 500), 500) << c.what;
         EXPECT_TRUE(log.contains(c.reason)) << c.what << ": " << log.text();
+        EXPECT_EQ(readFile(UserDefault::damagedPathFor(preferencesPath())), c.contents) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(preferencesPath())) << c.what;
     }
 
     // The good file itself reads, and a damaged file is replaced by the next flush.
