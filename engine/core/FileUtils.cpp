@@ -74,13 +74,11 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         addSearchPath(path);
     }
-    resolved_.clear();
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
     if (!path.empty()) {
         searchPaths_.push_back(withTrailingSlash(path));
-        resolved_.clear();
     }
 }
 
@@ -99,28 +97,22 @@ bool FileUtils::isContainedName(const std::string& name) {
     return true;
 }
 
-std::string FileUtils::resolve(const std::string& name) {
+// Full paths are normalised so that one file always gives one path, which caches key by.
+std::string FileUtils::resolve(const std::string& name) const {
     if (name.empty() || name.find('\0') != std::string::npos) {
         return {};
     }
     if (isAbsolutePath(name)) {
-        return isRegularFile(name) ? name : std::string();
+        return isRegularFile(name) ? std::filesystem::path(name).lexically_normal().string()
+                                   : std::string();
     }
     if (!isContainedName(name)) {
         return {};
     }
-    // Only hits are remembered: a file written later must still be found.
-    if (const auto it = resolved_.find(name); it != resolved_.end()) {
-        return it->second;
-    }
     for (const std::string& folder : searchPaths_) {
-        std::string candidate = folder + name;
+        const std::string candidate = folder + name;
         if (isRegularFile(candidate)) {
-            if (!isAbsolutePath(candidate)) {
-                candidate = std::filesystem::absolute(candidate).lexically_normal().string();
-            }
-            resolved_.emplace(name, candidate);
-            return candidate;
+            return std::filesystem::absolute(candidate).lexically_normal().string();
         }
     }
     return {};

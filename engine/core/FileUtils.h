@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -56,12 +55,11 @@ public:
 
 private:
     FileUtils();
-    std::string resolve(const std::string& name);
+    std::string resolve(const std::string& name) const;
     void reportMissing(const std::string& name, const std::string& reason);
     bool readWhole(const std::string& name, std::string& out);
 
     std::vector<std::string> searchPaths_;
-    std::unordered_map<std::string, std::string> resolved_;
     std::string writablePath_;
     bool popupNotify_ = true;
 };

@@ -27,11 +27,18 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
     // A folder is not a file.
     EXPECT_FALSE(files->isFileExist("sub"));
 
-    // Results are remembered, but not across a change of the search paths.
+    // One file gives one full path, however it is named.
+    EXPECT_EQ(files->fullPathForFilename("./sub//only-ja.txt"), folder() + "ja/sub/only-ja.txt");
+    EXPECT_EQ(files->fullPathForFilename(folder() + "ja/./sub/only-ja.txt"),
+              folder() + "ja/sub/only-ja.txt");
+
+    // A change of the search paths, or a file written later, is seen at once.
     files->setSearchPaths({folder() + "ja"});
     EXPECT_EQ(files->fullPathForFilename("both.txt"), folder() + "ja/both.txt");
     files->addSearchPath(folder() + "base");
     EXPECT_EQ(files->getStringFromFile("only-base.txt"), "base");
+    writeFile("ja/only-base.txt", "now in ja");
+    EXPECT_EQ(files->getStringFromFile("only-base.txt"), "now in ja");
 }
 
 TEST_F(FileUtilsTest, TheBuiltResourcesComeFirstByDefault) {
