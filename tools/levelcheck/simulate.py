@@ -1,7 +1,8 @@
 """Plays every level with a simple bot and walks the campaign's economy, so that the difficulty
 curve and the prices can be judged from numbers rather than by feel.
 
-    simulate.py CONTENT_DIR
+    simulate.py CONTENT_DIR            print the campaign
+    simulate.py CONTENT_DIR --verify   fail when a level is lost with its chapter's start grades
 
 The bot aims perfectly and never misses: it fires a launcher at a boss or at a crowd while it has
 ammunition, swipes the knife across zombies at the barricade, and otherwise shoots the pistol at
@@ -195,6 +196,7 @@ def main():
     levels = tables.levels(content)
     coins, grades = START_COINS, [0, 0, 0, 0]
     chapter_grades = {}
+    lost = []
     print("level  zombies  gold  coins-after  grades(k,p,g,r)  margin-with-chapter-start-grades")
     for level in levels:
         if level.stage == 0:
@@ -207,6 +209,8 @@ def main():
         coins += 2 * gold if won_own else gold
         coins = buy(coins, grades, arrays)
         verdict = f"{margin * 100:5.1f} %" if won else " LOST"
+        if not won:
+            lost.append(level.file_name)
         print(f"{level.chapter + 1}-{level.stage + 1:<3d}  {level.total():7d}  {gold:4d}  "
               f"{coins:11d}  {','.join(str(g + 1) for g in grades):15s}  {verdict}")
     print("\nchapter  grades at its start (knife, pistol, grenade, rocket; shown as LV)")
@@ -216,7 +220,12 @@ def main():
     print("\nwith every weapon at LV 1:", " ".join(
         f"{lv.chapter + 1}-{lv.stage + 1}:{'won' if play(lv, base)[0] else 'lost'}"
         for lv in levels if lv.stage in (0, 9)))
+    if "--verify" in sys.argv[2:] and lost:
+        print("lost with the grades promised for their chapter: " + ", ".join(lost),
+              file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
