@@ -5,9 +5,13 @@ the problem, and a sound file must pass.
 """
 
 import os
+import plistlib
 import subprocess
 import sys
+import tempfile
 import unittest
+
+from PIL import Image
 
 CHECKER = FIXTURES = None
 
@@ -76,6 +80,51 @@ class WeaponAndLanguageFaults(unittest.TestCase):
         self.assertIn(f'{path}: no translation for "Next Life"', lines)
         self.assertIn(f'{path}: entry "Tips": not of the form "KEY" = "TEXT";', lines)
         self.assertFalse(any('"Update"' in line for line in lines))
+
+
+class CatalogFaults(unittest.TestCase):
+    """A resources folder built on the spot: one of each fault next to sound files."""
+
+    CATALOG = [("present.wav", "sound-effect"), ("absent.mp3", "music"),
+               ("ok.png", "image-file"), ("broken.png", "image-file"),
+               ("button.png", "localised-image"), ("frame_a.png", "sprite-frame"),
+               ("frame_b.png", "sprite-frame"), ("Helvetica", "font")]
+
+    def build(self, folder):
+        Image.new("RGBA", (4, 4), (200, 0, 0, 255)).save(os.path.join(folder, "ok.png"))
+        Image.new("RGBA", (4, 4)).save(os.path.join(folder, "button.png"))
+        with open(os.path.join(folder, "broken.png"), "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n not really")
+        open(os.path.join(folder, "present.wav"), "wb").close()
+        sheet = {"frames": {"frame_a.png": {"frame": "{{0,0},{4,4}}"}},
+                 "metadata": {"format": 2, "textureFileName": "sheet.png"}}
+        with open(os.path.join(folder, "sheet.plist"), "wb") as f:
+            plistlib.dump(sheet, f)
+        catalog = os.path.join(folder, "catalog.tsv")
+        with open(catalog, "w") as f:
+            f.write("".join(f"{n}\t{k}\n" for n, k in self.CATALOG))
+        return catalog
+
+    def test_missing_names_frames_and_broken_images(self):
+        with tempfile.TemporaryDirectory() as folder:
+            catalog = self.build(folder)
+            code, lines = run(folder, "--keys", fixture("lang_keys.txt"), "--catalog", catalog,
+                              "--kinds", "sound-effect,music,image-file,localised-image,"
+                                         "sprite-frame,font")
+            self.assertEqual(code, 1)
+            path = lambda name: os.path.join(folder, name)
+            expected = [
+                f"{path('absent.mp3')}: missing from the resources (music)",
+                f"{path('button-ja.png')}: missing from the resources (localised-image)",
+                f"{path('frame_b.png')}: sprite frame held by no sheet",
+                f'{path("sheet.plist")}: metadata: texture "sheet.png" is missing',
+            ]
+            for line in expected:
+                self.assertIn(line, lines)
+            self.assertTrue(any(line.startswith(path("broken.png") + ": image does not decode")
+                                for line in lines), lines)
+            for sound in ("present.wav", "ok.png", "frame_a.png", "button.png:", "Helvetica"):
+                self.assertFalse(any(line.startswith(path(sound)) for line in lines), sound)
 
 
 if __name__ == "__main__":

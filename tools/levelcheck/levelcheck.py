@@ -1,14 +1,16 @@
-"""Checks the game's authored data: the fifty level files, "weapon_rating.plist" and the four
-language files. Every problem is printed as "file: where: what"; the exit status is 1 when there
-was any.
+"""Checks the game's data: the fifty level files, "weapon_rating.plist", the four language files
+and, against the catalogue of names the game loads, the built resources. Every problem is
+printed as "file: where: what"; the exit status is 1 when there was any.
 
     levelcheck.py DIR --keys KEYS       everything, found in DIR, DIR/levels or DIR/lang
+        [--catalog FILE [--kinds KIND,…]]   and every catalogued name of those kinds in DIR
     levelcheck.py --level FILE...       level files alone
     levelcheck.py --weapons FILE        a weapon grade file alone
     levelcheck.py --language FILE... --keys KEYS
 """
 
 import argparse
+import glob
 import os
 import plistlib
 import re
@@ -205,6 +207,63 @@ def check_language(path, keys, report):
                                                "% placeholders")
 
 
+def check_catalog(folder, catalog, kinds, report):
+    """Every catalogued file present in the folder (localised images with their "-ja" variant),
+    every image decodable, every sprite frame held by one of the folder's sheets."""
+    entries = []
+    with open(catalog, encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                name, kind = line.rstrip("\n").split("\t")[:2]
+                if kinds is None or kind in kinds:
+                    entries.append((name, kind))
+    frames = None
+    for name, kind in entries:
+        if kind == "font":
+            continue  # system font names, not files
+        if kind == "sprite-frame":
+            if frames is None:
+                frames = sheet_frames(folder, report)
+            if name not in frames:
+                report.add(os.path.join(folder, name), "", "sprite frame held by no sheet")
+            continue
+        names = [name]
+        if kind == "localised-image":
+            stem, extension = os.path.splitext(name)
+            names.append(f"{stem}-ja{extension}")
+        for each in names:
+            path = os.path.join(folder, each)
+            if not os.path.isfile(path):
+                report.add(path, "", f"missing from the resources ({kind})")
+            elif kind in ("image-file", "localised-image"):
+                check_image(path, report)
+
+
+def sheet_frames(folder, report):
+    frames = set()
+    for path in sorted(glob.glob(os.path.join(folder, "*.plist"))):
+        try:
+            with open(path, "rb") as f:
+                root = plistlib.load(f)
+        except Exception:
+            continue  # level and weapon files are checked on their own
+        if isinstance(root, dict) and isinstance(root.get("frames"), dict):
+            frames.update(root["frames"])
+            texture = root.get("metadata", {}).get("textureFileName")
+            if texture and not os.path.isfile(os.path.join(folder, texture)):
+                report.add(path, "metadata", f'texture "{texture}" is missing')
+    return frames
+
+
+def check_image(path, report):
+    from PIL import Image
+    try:
+        with Image.open(path) as image:
+            image.load()
+    except Exception as error:
+        report.add(path, "", f"image does not decode ({error.__class__.__name__})")
+
+
 def read_keys(path):
     with open(path, encoding="utf-8") as f:
         return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
@@ -221,6 +280,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder", nargs="?")
     parser.add_argument("--keys", help="text keys every language file must translate")
+    parser.add_argument("--catalog", help="names the game loads, with their kinds")
+    parser.add_argument("--kinds", help="comma-separated catalogue kinds to check (default all)")
     parser.add_argument("--level", nargs="+", default=[])
     parser.add_argument("--weapons")
     parser.add_argument("--language", nargs="+", default=[])
@@ -236,6 +297,9 @@ def main():
         keys = read_keys(args.keys)
         for language in LANGUAGES:
             check_language(locate(args.folder, f"{language}.string", "lang"), keys, report)
+        if args.catalog:
+            kinds = set(args.kinds.split(",")) if args.kinds else None
+            check_catalog(args.folder, args.catalog, kinds, report)
     for path in args.level:
         check_level(path, report)
     if args.weapons:
