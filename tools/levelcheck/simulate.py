@@ -27,7 +27,6 @@ KNIFE_REACH = 0.6 * W
 FLYING = (8, 9)
 EXPLODING = (10, 15)
 RANGED = (12, 14)
-NO_HEAD = ()
 
 
 def end_x(group):
@@ -99,9 +98,10 @@ def play(level, weapon_rows):
         queue.extend(Zombie(g) for _ in range(g["count"]))
     last = [z for z in queue if z.g["order"] == 2][:1]
     queue = [z for z in queue if z not in last]
-    # Interleave kinds so that a wave is a mix, as the shuffle makes it on average.
-    queue.sort(key=lambda z: (queue.index(z) * 7919) % len(queue) if queue else 0)
-    queue += last
+    # Interleave kinds so that a wave is a mix, as the shuffle makes it on average; a stride
+    # prime to the length visits every zombie once.
+    stride = next(p for p in (7919, 7927, 7933) if len(queue) % p)
+    queue = [queue[(i * stride) % len(queue)] for i in range(len(queue))] + last
     per_wave = len(queue) // 3
     durations = [level.time_ms * f / 1000.0 for f in (0.41, 0.33, 0.26)]
     hero = float(level.hero_hp)
