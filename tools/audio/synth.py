@@ -128,8 +128,8 @@ def frequency_filter(x, gain, circular=False):
 
     A loop is filtered circularly, so that its end still leads into its start; anything else
     is padded first, so that the filter's ringing does not wrap around onto the beginning."""
-    pad = 0 if circular else 8192
-    size = len(x) + pad
+    # Padding runs up to a power of two, where the transform is fastest.
+    size = len(x) if circular else 1 << int(np.ceil(np.log2(len(x) + 8192)))
     spec = np.fft.rfft(x, size)
     f = np.fft.rfftfreq(size, 1.0 / RATE)
     return np.fft.irfft(spec * gain(f), size)[: len(x)]
@@ -182,8 +182,13 @@ def spectral_shape(x, gain):
     shaped = np.fft.irfft(frames * gain(times, freqs), _FRAME, axis=1) * window
     out = np.zeros(len(padded))
     norm = np.zeros(len(padded))
-    np.add.at(out, idx, shaped)
-    np.add.at(norm, idx, np.broadcast_to(window ** 2, idx.shape))
+    # Frames a whole frame apart do not overlap, so each of the FRAME / HOP interleaved sets
+    # adds in as one contiguous run.
+    for k in range(_FRAME // _HOP):
+        run = shaped[k::_FRAME // _HOP]
+        start = k * _HOP
+        out[start:start + run.size] += run.reshape(-1)
+        norm[start:start + run.size] += np.tile(window ** 2, len(run))
     out /= np.maximum(norm, 1e-3)
     return out[_FRAME:_FRAME + n]
 
@@ -231,22 +236,6 @@ def formants(x, vowel_points):
 def drive(x, amount):
     """Soft saturation; amount 1 is gentle, 10 is a fuzz."""
     return np.tanh(amount * x) / np.tanh(amount)
-
-
-def bitcrush(x, levels):
-    return np.round(x * levels) / levels
-
-
-def delay_line(x, seconds, feedback, repeats=4):
-    out = np.array(x, dtype=float)
-    d = samples(seconds)
-    gain = 1.0
-    for k in range(1, repeats + 1):
-        gain *= feedback
-        if d * k >= len(out):
-            break
-        out[d * k:] += gain * x[:len(out) - d * k]
-    return out
 
 
 def reverb(x, rng, seconds=1.2, wet=0.25, brightness=6000.0, tail=True):
