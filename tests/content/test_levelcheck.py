@@ -28,6 +28,7 @@ LEVEL_FAULTS = [
     ("road_3.plist", "zombie_info 1: road_index 3 is not road 1 or 2"),
     ("hp_not_a_number.plist", "zombie_info 0: \"hp\" is 'lots', not an integer"),
     ("speed_0.plist", "zombie_info 0: speed 0 must be positive"),
+    ("frequency_19_boss.plist", "zombie_info 1: frequency 19 is under the 20 attack frames of kind 4"),
     ("truncated.plist", "does not parse as a property list"),
     ("absent.plist", "file missing"),
 ]

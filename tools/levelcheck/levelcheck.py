@@ -23,6 +23,10 @@ ROW_KEYS = ("zombie_index", "hp", "count", "image_index", "road_index", "order",
 WAVE_SHARES = (0.41, 0.33, 0.26)
 MAX_ENTRY_BYTES = 10240
 INTEGER = re.compile(r"^[+-]?[0-9]+$")
+# Frames of each kind's attack animation; one frame lasts frequency / frames milliseconds,
+# truncated, so a shorter frequency gives frames of no length and attacks every frame.
+ATTACK_FRAMES = {1: 13, 2: 13, 3: 10, 4: 20, 5: 13, 6: 11, 7: 19, 8: 7, 9: 8, 11: 13, 12: 8,
+                 13: 7, 14: 9, 16: 10, 17: 18}
 
 
 class Report:
@@ -119,6 +123,10 @@ def check_row(v, path, where, report):
     for key in ("hp", "speed", "frequency"):
         if v[key] is not None and v[key] < 1:
             report.add(path, where, f"{key} {v[key]} must be positive")
+    frames = ATTACK_FRAMES.get(kind)
+    if frames and v["frequency"] is not None and 1 <= v["frequency"] < frames:
+        report.add(path, where, f"frequency {v['frequency']} is under the {frames} attack "
+                                f"frames of kind {kind}; its attacks would not take any time")
     for key in ("count", "damage", "gold", "displacement", "range"):
         if v[key] is not None and v[key] < 0:
             report.add(path, where, f"{key} {v[key]} is negative")
