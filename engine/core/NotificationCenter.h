@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ private:
         Ref* sender;
         bool removed;
     };
-    std::vector<Observer*> observers_;
+    std::vector<std::unique_ptr<Observer>> observers_;
     int postDepth_ = 0;
     void collectRemoved();
 };

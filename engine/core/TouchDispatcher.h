@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Touch.h"
 
 namespace engine {
@@ -33,14 +34,46 @@ public:
 
 private:
     enum class Phase { Began, Moved, Ended, Cancelled };
+    // A handler is known by the address of the whole object as well as by the address of its
+    // delegate part, so that removeDelegate(this) works from a class with several bases.
+    struct Handler {
+        const void* object;
+        const void* face;
+        TargetedTouchDelegate* targeted;
+        StandardTouchDelegate* standard;
+        int priority;
+        bool swallows;
+        unsigned long long registration;
+        bool removed;
+        std::vector<RefPtr<Touch>> claimed;
+        bool matches(const void* delegate) const { return delegate == object || delegate == face; }
+        bool hasClaimed(const Touch* touch) const;
+        void dropClaim(const Touch* touch);
+    };
+    // Changes asked for during a dispatch, replayed in order when the outermost one ends.
+    struct Pending {
+        enum class Kind { Add, Remove, RemoveAll, SetPriority } kind;
+        Handler handler;
+        const void* delegate;
+        int priority;
+    };
+
     void dispatch(const std::vector<Touch*>& touches, Phase phase);
-    struct Handler;
-    std::vector<Handler*> targeted_;
-    std::vector<Handler*> standard_;
+    bool dispatchTargeted(Touch* touch, Phase phase);
+    void dispatchStandard(const std::vector<Touch*>& touches, Phase phase);
+    void add(Handler handler);
+    void insert(std::vector<Handler>& list, Handler handler);
+    void remove(const void* delegate);
+    void changePriority(const void* delegate, int priority);
+    void applyPending();
+    bool isRegistered(const void* delegate) const;
+
+    std::vector<Handler> targeted_;
+    std::vector<Handler> standard_;
+    std::vector<Pending> pending_;
+    unsigned long long registrations_ = 0;
+    int dispatchDepth_ = 0;
     bool dispatchEvents_ = true;
-    bool dispatching_ = false;
-    struct Pending;
-    std::vector<Pending*> pending_;
 
 public:
     TouchDispatcher() = default;
