@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/DesignResolution.h"
+#include "engine/platform/View.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,23 @@ TEST(PlatformDesignResolution, AMinimisedWindowKeepsAnIdentityMapping) {
     EXPECT_FLOAT_EQ(resolution.getScaleX(), 1.0f);
     EXPECT_GT(resolution.getVisibleSize().width, 0.0f);
     EXPECT_TRUE(resolution.viewToDesign(Point(10, 10)).fuzzyEquals(Point(10, 310)));
+}
+
+TEST(PlatformView, KeepsTheGamesDesignAreaWhenTheWindowIsResized) {
+    View view(Size(960, 640));
+    EXPECT_FALSE(view.hasDesignResolution());
+    EXPECT_FLOAT_EQ(view.getWindowSize().width, 960.0f);  // pixels until the game sets one
+
+    view.setDesignResolutionNoBorder(Size(480, 320));
+    view.setFrameSize(Size(1920, 1080));
+    EXPECT_FLOAT_EQ(view.getWindowSize().width, 480.0f);
+    EXPECT_FLOAT_EQ(view.getWindowSize().height, 320.0f);
+    // 16:9 is wider than 3:2: the design area is scaled to the width and cropped at the top and
+    // the bottom.
+    EXPECT_FLOAT_EQ(view.getResolution().getScaleX(), 4.0f);
+    EXPECT_NEAR(view.getVisibleSize().height, 270.0f, 1e-3f);
+    EXPECT_NEAR(view.getVisibleOrigin().y, 25.0f, 1e-3f);
+    EXPECT_TRUE(view.viewToDesign(Point(960, 540)).fuzzyEquals(Point(240, 160), 1e-3f));
 }
 
 }  // namespace
