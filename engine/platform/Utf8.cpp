@@ -5,6 +5,26 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// What a lead byte says about its sequence; length 0 for a byte that leads none.
+struct Sequence {
+    int length;
+    char32_t leadBits;
+    char32_t minimum;
+};
+
+Sequence sequenceOf(unsigned char lead) {
+    if ((lead & 0xE0) == 0xC0) {
+        return {2, lead & 0x1Fu, 0x80};
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return {3, lead & 0x0Fu, 0x800};
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return {4, lead & 0x07u, 0x10000};
+    }
+    return {0, 0, 0};
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -13,28 +33,22 @@ std::u32string decodeUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t value = 0;
-        char32_t minimum = 0;
         if (lead < 0x80) {
             out.push_back(lead);
             ++i;
             continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, value = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, value = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, value = lead & 0x07, minimum = 0x10000;
         }
+        const Sequence sequence = sequenceOf(lead);
+        const int length = sequence.length;
+        char32_t value = sequence.leadBits;
         bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
         for (int k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
             valid = (next & 0xC0) == 0x80;
             value = (value << 6) | (next & 0x3F);
         }
-        valid =
-            valid && value >= minimum && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+        valid = valid && value >= sequence.minimum && value <= 0x10FFFF &&
+                !(value >= 0xD800 && value <= 0xDFFF);
         if (!valid) {
             out.push_back(kReplacement);
             ++i;

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
+#include <SDL_image.h>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -91,6 +93,27 @@ bool SdlWindow::isFullscreen() const {
 
 void SdlWindow::setTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool SdlWindow::saveScreenshot(const std::string& path) {
+    renderer_->flush();
+    const Size frame = getFrameSize();
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(frame.width),
+                                       static_cast<int>(frame.height), 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved = false;
+    if (!shot) {
+        logError(std::string("SdlWindow: no surface for a screenshot: ") + SDL_GetError());
+    } else if (SDL_RenderReadPixels(renderer_->getSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                    shot->pixels, shot->pitch) != 0) {
+        logError(std::string("SdlWindow: cannot read the frame back: ") + SDL_GetError());
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        logError("SdlWindow: cannot write " + path + ": " + IMG_GetError());
+    } else {
+        saved = true;
+    }
+    SDL_FreeSurface(shot);
+    return saved;
 }
 
 }  // namespace engine

@@ -50,6 +50,10 @@ public:
     bool isFullscreen() const;
     void setTitle(const std::string& title);
 
+    // Writes what has been drawn of the frame so far (call it before endFrame presents); false
+    // with the reason logged when it cannot.
+    bool saveScreenshot(const std::string& path);
+
 private:
     SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
 
