@@ -1,0 +1,13 @@
+#include "engine/core/Action.h"
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+}
+
+void Action::stop() {
+    target_ = nullptr;
+}
+
+}  // namespace engine

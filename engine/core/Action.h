@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// Something that changes a node over time. The action manager starts it on its target, steps it
+// once a frame and drops it once it is done. An action runs on one target at a time.
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    // Binds the action to the node and records the values it animates from.
+    virtual void startWithTarget(Node* target);
+    // Unbinds the action; the manager calls it when the action ends or is removed.
+    virtual void stop();
+    virtual bool isDone() const = 0;
+    // Advances by dt seconds of the target's time.
+    virtual void step(float dt) = 0;
+    // Shows the state at progress t, 0 at the start and exactly the end state at 1.
+    virtual void update(float t) = 0;
+
+    Node* getTarget() const { return target_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Action() = default;
+    Node* target_ = nullptr;
+
+private:
+    int tag_ = kInvalidTag;
+};
+
+// An action with a known length in seconds (0 for instant ones): what sequences, spawns and
+// repeats are made of.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+
+protected:
+    FiniteTimeAction() = default;
+    float duration_ = 0.0f;
+};
+
+}  // namespace engine

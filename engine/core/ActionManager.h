@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Steps every running action once a frame, target by target in the order targets got their
+// first action, and each target's actions in the order they were run. Actions and their targets
+// are retained while the action runs. Actions may be added or removed from inside an action's
+// callback: a removed action is not stepped again, an added one first steps in the next frame.
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    // Starts the action on the target. A paused target keeps its actions still. An action that
+    // already runs is left alone.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeAllActions();
+    // The first running action of the target with the tag, or null.
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t numberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+
+private:
+    struct Entry;
+    Entry* find(const Node* target) const;
+    void detach(Entry& entry, std::size_t index);
+    void collectGarbage();
+
+    std::unordered_map<const Node*, Entry*> entriesByTarget_;
+    std::vector<Entry*> entries_;
+    bool updating_ = false;
+    bool garbage_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Point.h"
+#include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Size.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/ResolutionPolicy.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class Renderer;
+
+// Runs the game one frame at a time and keeps the stack of scenes. Scene changes requested
+// during a frame take effect at the next frame's switch point, after scheduler and actions have
+// run; until then getRunningScene() is the old scene. Main thread only, except
+// performInMainThread.
+class Director {
+public:
+    static Director& getInstance();
+    // Ends the current director (scenes leave the stage, everything is unscheduled, the pool is
+    // drained) and starts a fresh one: each test begins from a clean engine.
+    static void resetForTests();
+
+    // --- scenes -----------------------------------------------------------------------------
+    // Shows the first scene; ignored (with a logged reason) when a scene is already shown.
+    void runWithScene(Scene* scene);
+    // Puts the scene above the running one, which is kept without cleanup.
+    void pushScene(Scene* scene);
+    // Replaces the top of the stack; the old scene is cleaned up.
+    void replaceScene(Scene* scene);
+    // Goes back to the scene below, cleaning up the top one; popping the last scene ends.
+    void popScene();
+    // Goes back to the bottom scene, cleaning up every scene above it.
+    void popToRootScene();
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    std::size_t getSceneCount() const { return sceneStack_.size(); }
+    // Whether the scene being left is to be cleaned up: false after a push, true after a
+    // replace or pop. Transitions read it when they finish.
+    bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+
+    // --- time -------------------------------------------------------------------------------
+    // One frame of dt seconds: calls queued by performInMainThread, then unless paused the
+    // scheduler and the actions, then the scene switch, drawing through the renderer when one
+    // is attached, and the autorelease pool drain.
+    void mainLoop(float dt);
+    // Freezes scheduler and actions together; frames keep drawing.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    // The frame length the platform loop aims for, in seconds.
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval_; }
+    unsigned getTotalFrames() const { return totalFrames_; }
+    // Asks the loop to stop: the next frame takes the scenes off the stage and unschedules
+    // everything, and isEnding() stays true.
+    void end() { ending_ = true; }
+    bool isEnding() const { return ending_; }
+    // The one thread-safe entry: fn runs on the main thread at the start of the next frame.
+    void performInMainThread(std::function<void()> fn);
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+
+    // --- screen -----------------------------------------------------------------------------
+    // Null for headless runs, which draw nothing. Not owned.
+    void setRenderer(Renderer* renderer);
+    Renderer* getRenderer() const { return renderer_; }
+    void setClearColor(const Color4B& color) { clearColor_ = color; }
+    // The window's drawable size in pixels.
+    void setFrameSize(const Size& pixels);
+    const Size& getFrameSize() const { return frameSize_; }
+    // The design area the game lays itself out in, and how it is fitted to the window.
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // The design size (the frame size while none is set), in points.
+    Size getWinSize() const;
+    // The part of the design area that is on screen, and its lower-left corner.
+    Size getVisibleSize() const;
+    Point getVisibleOrigin() const;
+    // Where the design area lands in the window, in pixels from the top left.
+    const Rect& getViewport() const { return viewport_; }
+    // Window pixels (origin top left) to design points (origin lower left), and back.
+    Point convertToGL(const Point& viewPoint) const;
+    Point convertToUI(const Point& designPoint) const;
+    float getContentScaleFactor() const;
+    void setContentScaleFactor(float factor);
+
+private:
+    Director();
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    void setNextScene();
+    void drawScene();
+    void purge();
+    void updateViewport();
+    void runMainThreadCalls();
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    std::vector<RefPtr<Scene>> sceneStack_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    bool sendCleanupToScene_ = false;
+    bool paused_ = false;
+    bool ending_ = false;
+    bool purged_ = false;
+    double animationInterval_ = 1.0 / 60.0;
+    unsigned totalFrames_ = 0;
+
+    Renderer* renderer_ = nullptr;
+    Color4B clearColor_{0, 0, 0, 255};
+    Size frameSize_{480.0f, 320.0f};
+    Size designSize_;
+    ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    Rect viewport_{0.0f, 0.0f, 480.0f, 320.0f};
+
+    std::mutex mainThreadMutex_;
+    std::vector<std::function<void()>> mainThreadCalls_;
+    std::vector<std::function<void()>> runningMainThreadCalls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,492 @@
+#include "engine/core/Node.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/ActionManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/TreeWalk.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t nextOrderOfArrival = 0;
+
+// Children of the nodes being visited, one slice per level, reused from frame to frame.
+std::vector<Node*>& visitBuffer() {
+    static std::vector<Node*> buffer;
+    return buffer;
+}
+
+std::uint8_t modulate(std::uint8_t value, std::uint8_t by) {
+    return static_cast<std::uint8_t>(static_cast<unsigned>(value) * by / 255u);
+}
+
+Scheduler& scheduler() {
+    return Director::getInstance().getScheduler();
+}
+
+ActionManager& actionManager() {
+    return Director::getInstance().getActionManager();
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
+
+Node::~Node() {
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        TreeWalk::release(child);
+    }
+    scheduler().unscheduleAllForTarget(this);
+}
+
+// --- geometry -------------------------------------------------------------------------------
+
+void Node::setPosition(const Point& position) {
+    position_ = position;
+    transformDirty_ = true;
+}
+
+void Node::setAnchorPoint(const Point& anchor) {
+    anchorPoint_ = anchor;
+    anchorInPoints_ = {contentSize_.width * anchor.x, contentSize_.height * anchor.y};
+    transformDirty_ = true;
+}
+
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+    anchorInPoints_ = {size.width * anchorPoint_.x, size.height * anchorPoint_.y};
+    transformDirty_ = true;
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchorForPosition_ = ignore;
+    transformDirty_ = true;
+}
+
+void Node::setScale(float scale) {
+    scaleX_ = scaleY_ = scale;
+    transformDirty_ = true;
+}
+
+void Node::setScaleX(float scale) {
+    scaleX_ = scale;
+    transformDirty_ = true;
+}
+
+void Node::setScaleY(float scale) {
+    scaleY_ = scale;
+    transformDirty_ = true;
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    transformDirty_ = true;
+}
+
+void Node::setVisible(bool visible) {
+    visible_ = visible;
+}
+
+// --- transforms -----------------------------------------------------------------------------
+
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (!transformDirty_) {
+        return transform_;
+    }
+    transformDirty_ = false;
+    if (rotation_ != cachedRotation_) {
+        cachedRotation_ = rotation_;
+        // Quarter turns are exact, so a sprite turned by 90° keeps integral corners.
+        const float quarters = rotation_ / 90.0f;
+        if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e6f) {
+            static constexpr float kCos[4] = {1.0f, 0.0f, -1.0f, 0.0f};
+            static constexpr float kSin[4] = {0.0f, -1.0f, 0.0f, 1.0f};
+            const int index = ((static_cast<int>(quarters) % 4) + 4) % 4;
+            cachedCos_ = kCos[index];
+            cachedSin_ = kSin[index];
+        } else {
+            // Clockwise in a y-up frame is a negative angle.
+            const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;
+            cachedCos_ = std::cos(radians);
+            cachedSin_ = std::sin(radians);
+        }
+    }
+    float x = position_.x;
+    float y = position_.y;
+    if (ignoreAnchorForPosition_) {
+        x += anchorInPoints_.x;
+        y += anchorInPoints_.y;
+    }
+    AffineTransform& t = transform_;
+    t.a = cachedCos_ * scaleX_;
+    t.b = cachedSin_ * scaleX_;
+    t.c = -cachedSin_ * scaleY_;
+    t.d = cachedCos_ * scaleY_;
+    // Places the anchor point, not the origin, at the position.
+    t.tx = x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
+    t.ty = y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);
+    return t;
+}
+
+AffineTransform Node::parentToNodeTransform() const {
+    return nodeToParentTransform().inverse();
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) {
+        t = p->nodeToParentTransform().concat(t);
+    }
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverse();
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(Point(), contentSize_));
+}
+
+Point Node::convertToNodeSpace(const Point& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+
+Point Node::convertToWorldSpace(const Point& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+Point Node::convertToNodeSpaceAR(const Point& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - anchorInPoints_;
+}
+
+Point Node::convertToWorldSpaceAR(const Point& nodePoint) const {
+    return convertToWorldSpace(nodePoint + anchorInPoints_);
+}
+
+// --- tree -----------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) {
+    if (child) {
+        addChild(child, child->zOrder_, child->tag_);
+    }
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (child) {
+        addChild(child, zOrder, child->tag_);
+    }
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child || child->parent_ || child == this) {
+        return;
+    }
+    child->retain();
+    insertChild(child, zOrder);
+    child->tag_ = tag;
+    child->parent_ = this;
+    if (cascadeOpacity_) {
+        child->updateDisplayedOpacity(displayedOpacity_);
+    }
+    if (cascadeColor_) {
+        child->updateDisplayedColor(displayedColor_);
+    }
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+    children_.push_back(child);
+    child->zOrder_ = zOrder;
+    child->orderOfArrival_ = ++nextOrderOfArrival;
+    reorderDirty_ = true;
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (child && child->parent_ == this) {
+        detachChild(child, cleanup);
+    }
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    TreeWalk walk;
+    if (running_ && child->running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    // The child's onExit may already have taken it away.
+    if (child->parent_ != this) {
+        return;
+    }
+    if (cleanup) {
+        child->cleanup();
+    }
+    child->parent_ = nullptr;
+    std::erase(children_, child);
+    TreeWalk::release(child);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    forEachChildSnapshot([&](Node* child) { detachChild(child, cleanup); });
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) {
+        parent_->removeChild(this, cleanup);
+    }
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!child || child->parent_ != this) {
+        return;
+    }
+    child->zOrder_ = zOrder;
+    child->orderOfArrival_ = ++nextOrderOfArrival;
+    reorderDirty_ = true;
+}
+
+void Node::setZOrder(int zOrder) {
+    if (parent_) {
+        parent_->reorderChild(this, zOrder);
+    } else {
+        zOrder_ = zOrder;
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : children_) {
+        if (child->tag_ == tag) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void Node::sortAllChildren() {
+    if (!reorderDirty_) {
+        return;
+    }
+    reorderDirty_ = false;
+    // Insertion sort: the list is nearly sorted after a change and this never allocates.
+    const auto before = [](const Node* x, const Node* y) {
+        return x->zOrder_ < y->zOrder_ ||
+               (x->zOrder_ == y->zOrder_ && x->orderOfArrival_ < y->orderOfArrival_);
+    };
+    for (std::size_t i = 1; i < children_.size(); ++i) {
+        Node* moving = children_[i];
+        std::size_t j = i;
+        while (j > 0 && before(moving, children_[j - 1])) {
+            children_[j] = children_[j - 1];
+            --j;
+        }
+        children_[j] = moving;
+    }
+}
+
+void Node::forEachChildSnapshot(const std::function<void(Node*)>& fn) {
+    TreeWalk walk;
+    const std::vector<Node*> snapshot = children_;
+    for (Node* child : snapshot) {
+        if (child->parent_ == this) {
+            fn(child);
+        }
+    }
+}
+
+// --- stage ----------------------------------------------------------------------------------
+
+void Node::onEnter() {
+    forEachChildSnapshot([](Node* child) { child->onEnter(); });
+    resumeSchedulerAndActions();
+    running_ = true;
+}
+
+void Node::onEnterTransitionDidFinish() {
+    forEachChildSnapshot([](Node* child) { child->onEnterTransitionDidFinish(); });
+}
+
+void Node::onExitTransitionDidStart() {
+    forEachChildSnapshot([](Node* child) { child->onExitTransitionDidStart(); });
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    running_ = false;
+    forEachChildSnapshot([](Node* child) { child->onExit(); });
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    forEachChildSnapshot([](Node* child) { child->cleanup(); });
+}
+
+// --- colour and opacity ---------------------------------------------------------------------
+
+void Node::setColor(const Color3B& color) {
+    realColor_ = color;
+    updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_
+                                                           : Color3B::white());
+}
+
+void Node::setOpacity(std::uint8_t opacity) {
+    realOpacity_ = opacity;
+    updateDisplayedOpacity(parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_
+                                                               : std::uint8_t{255});
+}
+
+void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+    displayedOpacity_ = modulate(realOpacity_, parentOpacity);
+    updateColor();
+    if (cascadeOpacity_) {
+        for (Node* child : children_) {
+            child->updateDisplayedOpacity(displayedOpacity_);
+        }
+    }
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    displayedColor_ = {modulate(realColor_.r, parentColor.r), modulate(realColor_.g, parentColor.g),
+                       modulate(realColor_.b, parentColor.b)};
+    updateColor();
+    if (cascadeColor_) {
+        for (Node* child : children_) {
+            child->updateDisplayedColor(displayedColor_);
+        }
+    }
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    cascadeOpacity_ = enabled;
+    for (Node* child : children_) {
+        child->updateDisplayedOpacity(enabled ? displayedOpacity_ : std::uint8_t{255});
+    }
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    cascadeColor_ = enabled;
+    for (Node* child : children_) {
+        child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::white());
+    }
+}
+
+// --- actions --------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    actionManager().addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAction(Action* action) {
+    actionManager().removeAction(action);
+}
+
+void Node::stopAllActions() {
+    actionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopActionByTag(int tag) {
+    actionManager().removeActionByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return actionManager().getActionByTag(tag, this);
+}
+
+std::size_t Node::numberOfRunningActions() const {
+    return actionManager().numberOfRunningActionsInTarget(this);
+}
+
+// --- schedules ------------------------------------------------------------------------------
+
+void Node::scheduleUpdate(int priority) {
+    scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
+}
+
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
+
+void Node::schedule(Scheduler::Callback callback, const std::string& key, float interval,
+                    unsigned repeat, float delay) {
+    scheduler().schedule(std::move(callback), this, key, interval, repeat, delay, !running_);
+}
+
+void Node::scheduleOnce(Scheduler::Callback callback, const std::string& key, float delay) {
+    schedule(std::move(callback), key, 0.0f, 0, delay);
+}
+
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(this, key);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(this, key);
+}
+
+void Node::unscheduleAllSelectors() {
+    scheduler().unscheduleAllForTarget(this);
+}
+
+void Node::pauseSchedulerAndActions() {
+    scheduler().pauseTarget(this);
+    actionManager().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    scheduler().resumeTarget(this);
+    actionManager().resumeTarget(this);
+}
+
+void Node::update(float /*dt*/) {}
+
+// --- drawing --------------------------------------------------------------------------------
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+    if (!visible_) {
+        return;
+    }
+    TreeWalk walk;
+    sortAllChildren();
+    const AffineTransform world = parentTransform.concat(nodeToParentTransform());
+    auto& buffer = visitBuffer();
+    const std::size_t begin = buffer.size();
+    buffer.insert(buffer.end(), children_.begin(), children_.end());
+    const std::size_t end = buffer.size();
+    std::size_t i = begin;
+    for (; i < end; ++i) {
+        Node* child = buffer[i];
+        if (child->zOrder_ >= 0) {
+            break;
+        }
+        if (child->parent_ == this) {
+            child->visit(renderer, world);
+        }
+    }
+    draw(renderer, world);
+    for (; i < end; ++i) {
+        Node* child = buffer[i];
+        if (child->parent_ == this) {
+            child->visit(renderer, world);
+        }
+    }
+    buffer.resize(begin);
+}
+
+void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*transform*/) {}
+
+}  // namespace engine
