@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
-#include "engine/platform/View.h"
 #include "engine/platform/sdl/SdlInput.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace engine {
 namespace {
@@ -80,11 +80,12 @@ SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
 
 // A 480 × 320 window on a doubled high-DPI display, with the game's 320-high design area:
 // a window coordinate is two pixels and a design point two pixels too.
-class PlatformInput : public ::testing::Test {
+class PlatformInput : public EngineFixture {
 protected:
-    PlatformInput() : view_(Size(960, 640)), input_(touches_, keys_, viewToDesign()) {
-        view_.setDesignResolutionNoBorder(Size(480, 320));
-        input_.setViewSize(Size(480, 320), view_.getFrameSize());
+    PlatformInput() : input_(touches_, keys_, viewToDesign()) {
+        director().setFrameSize(Size(960, 640));
+        director().setDesignResolutionSize(480, 320, ResolutionPolicy::NoBorder);
+        input_.setViewSize(Size(480, 320), director().getFrameSize());
         touches_.addTargetedDelegate(&recorder_, 0, true);
         keys_.addDelegate(&keyRecorder_);
     }
@@ -93,11 +94,9 @@ protected:
         keys_.removeDelegate(&keyRecorder_);
     }
     SdlInput::ViewToDesign viewToDesign() {
-        return [this](const Point& p) { return view_.viewToDesign(p); };
+        return [this](const Point& p) { return director().convertToGL(p); };
     }
 
-    AutoreleasePool pool_;
-    View view_;
     TouchDispatcher touches_;
     KeypadDispatcher keys_;
     SdlInput input_;
