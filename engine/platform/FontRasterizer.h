@@ -29,6 +29,11 @@ public:
     // An autoreleased texture of the text's lines (or of the box), or null for empty text or a
     // font that cannot be found.
     virtual Texture2D* rasterize(const std::string& utf8Text, const FontDefinition& font) = 0;
+
+    // The one labels use; null until a platform sets one up (labels then show no text). Not
+    // owned: whoever sets it clears it before it goes.
+    static FontRasterizer* getCurrent();
+    static void setCurrent(FontRasterizer* rasterizer);
 };
 
 }  // namespace engine
