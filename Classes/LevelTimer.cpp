@@ -63,14 +63,15 @@ void LevelTimer::runIntro() {
 void LevelTimer::runSpawning(int wave, LevelPhase finishing) {
     const int perWave = schedule_.zombiesPerWave;
     const int first = wave * perWave;
-    for (int i = first; i < first + perWave; ++i) {
+    // A listener may stop play while zombies start; nothing more starts after that, and play
+    // stays stopped.
+    for (int i = first; i < first + perWave && phase_ != kPhaseStopped; ++i) {
         const _zombiedata& record = schedule_.scheduled(i);
         if (tickCount_ == record.spawnTimeMs / 100) {
             listener_.ZombieBeginMove(record);
         }
     }
     const int lastTick = schedule_.waveDurationMs[static_cast<std::size_t>(wave)] / 100;
-    // A listener that stopped play while zombies started keeps it stopped.
     if (tickCount_ == lastTick && phase_ != kPhaseStopped) {
         phase_ = finishing;
     }
