@@ -6,43 +6,59 @@
 
 namespace {
 
-struct GroupRule {
-    const char* key;
-    int _ZombieInfo::*field;
+struct Bounds {
     int low;
     int high;
 };
 
-// Kinds index the walk table and kindMaxHp; a speed of 0 would make a walk last forever; a
-// range beyond the field's width would put the end of the walk off the field.
-constexpr GroupRule kGroupRules[] = {
-    {"zombie_index", &_ZombieInfo::zombie_index, 1, 17},
-    {"road_index", &_ZombieInfo::road_index, 1, 2},
-    {"attack_type", &_ZombieInfo::attack_type, 1, 3},
-    {"count", &_ZombieInfo::count, 0, LevelValidator::kMaxZombies},
-    {"speed", &_ZombieInfo::speed, 1, INT_MAX},
-    {"range", &_ZombieInfo::range, -480, 480},
+struct GroupRule {
+    const char* key;
+    int _ZombieInfo::*field;
+    Bounds bounds;
 };
 
-std::string allowedRange(const GroupRule& rule) {
-    if (rule.high == INT_MAX) {
-        return std::to_string(rule.low) + " or more";
-    }
-    return std::to_string(rule.low) + " to " + std::to_string(rule.high);
+// The hero's HP bar divides by hero_hp.
+constexpr Bounds kHeroHp = {1, INT_MAX};
+
+// Kinds index the walk table and kindMaxHp; a zombie's HP bar divides by its kind's hp; a
+// speed of 0 would make a walk last forever; a range beyond the field's width would end the
+// walk off the field; below 20 ms an attack cycle of up to 20 frames has frames of no length.
+constexpr GroupRule kGroupRules[] = {
+    {"zombie_index", &_ZombieInfo::zombie_index, {1, 17}},
+    {"hp", &_ZombieInfo::hp, {1, INT_MAX}},
+    {"count", &_ZombieInfo::count, {0, LevelValidator::kMaxZombies}},
+    {"road_index", &_ZombieInfo::road_index, {1, 2}},
+    {"attack_type", &_ZombieInfo::attack_type, {1, 3}},
+    {"range", &_ZombieInfo::range, {-480, 480}},
+    {"frequency", &_ZombieInfo::frequency, {20, INT_MAX}},
+    {"speed", &_ZombieInfo::speed, {1, INT_MAX}},
+};
+
+bool within(int value, const Bounds& bounds) {
+    return value >= bounds.low && value <= bounds.high;
+}
+
+std::string outOfBounds(const char* key, int value, const Bounds& bounds) {
+    std::string allowed = std::to_string(bounds.low);
+    allowed += bounds.high == INT_MAX ? " or more" : " to " + std::to_string(bounds.high);
+    return std::string(key) + " " + std::to_string(value) + "; allowed " + allowed;
 }
 
 }  // namespace
 
 std::optional<std::string> LevelValidator::check(const _GlobleInfo& level,
                                                  const std::string& fileName) {
+    if (!within(level.heroHp, kHeroHp)) {
+        return fileName + ": \"data\" has " + outOfBounds("hero_hp", level.heroHp, kHeroHp);
+    }
     long long total = 0;
     for (std::size_t n = 0; n < level.zombieInfos.size(); ++n) {
         const _ZombieInfo& group = level.zombieInfos[n];
         for (const GroupRule& rule : kGroupRules) {
             const int value = group.*rule.field;
-            if (value < rule.low || value > rule.high) {
-                return fileName + ": zombie_info[" + std::to_string(n) + "] has " + rule.key + " " +
-                       std::to_string(value) + "; allowed " + allowedRange(rule);
+            if (!within(value, rule.bounds)) {
+                return fileName + ": zombie_info[" + std::to_string(n) + "] has " +
+                       outOfBounds(rule.key, value, rule.bounds);
             }
         }
         total += group.count;

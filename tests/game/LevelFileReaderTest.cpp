@@ -113,6 +113,12 @@ TEST(LevelFileReader, RefusesLevelsThatAreNotWellFormedWithTheFileAndTheProblem)
          "zombie_info[1] has road_index 0; allowed 1 to 2"},
         {"road 3", with([](auto& g) { g.road_index = 3; }),
          "zombie_info[1] has road_index 3; allowed 1 to 2"},
+        {"hero without hit points", [] { return levelDictionary(0, 60000, {walker(3)}); },
+         "\"data\" has hero_hp 0; allowed 1 or more"},
+        {"a zombie without hit points", with([](auto& g) { g.hp = 0; }),
+         "zombie_info[1] has hp 0; allowed 1 or more"},
+        {"attack cycle too short", with([](auto& g) { g.frequency = 19; }),
+         "zombie_info[1] has frequency 19; allowed 20 or more"},
         {"attack type 4", with([](auto& g) { g.attack_type = 4; }),
          "zombie_info[1] has attack_type 4; allowed 1 to 3"},
         {"negative count", with([](auto& g) { g.count = -2; }),
@@ -141,11 +147,20 @@ TEST(LevelFileReader, RefusesLevelsThatAreNotWellFormedWithTheFileAndTheProblem)
     }
 }
 
-TEST(LevelFileReader, AcceptsTheShortestWavesAndAGroupOfNone) {
+TEST(LevelFileReader, AcceptsLevelsAtTheEdgesOfEveryRule) {
     engine::AutoreleasePool pool;
+    _ZombieInfo low = walker(2, 1);
+    low.hp = 1;
+    low.range = -480;
+    low.frequency = 20;
+    low.speed = 1;
+    _ZombieInfo high = walker(1, 17);
+    high.road_index = 2;
+    high.attack_type = 3;
+    high.range = 480;
     // 389 ms: wave 3 lasts 101 ms.
     const auto result =
-        LevelFileReader::ReadData_Plist(levelDictionary(1, 389, {walker(3), walker(0)}), kFile);
+        LevelFileReader::ReadData_Plist(levelDictionary(1, 389, {low, walker(0, 5), high}), kFile);
     EXPECT_TRUE(result.ok()) << result.error;
 }
 
