@@ -2,7 +2,9 @@
 
 #include <climits>
 
+#include "Classes/DesignArea.h"
 #include "Classes/SpawnSchedule.h"
+#include "Classes/ZombieWalkTable.h"
 
 namespace {
 
@@ -17,19 +19,23 @@ struct GroupRule {
     Bounds bounds;
 };
 
+constexpr int kFieldWidth = static_cast<int>(DesignArea::W);
+
 // The hero's HP bar divides by hero_hp.
 constexpr Bounds kHeroHp = {1, INT_MAX};
 
 // Kinds index the walk table and kindMaxHp; a zombie's HP bar divides by its kind's hp; a
-// speed of 0 would make a walk last forever; a range beyond the field's width would end the
+// walk at speed 0 would never end; a range beyond the field's width would end the
 // walk off the field; below 20 ms an attack cycle of up to 20 frames has frames of no length.
 constexpr GroupRule kGroupRules[] = {
-    {"zombie_index", &_ZombieInfo::zombie_index, {1, 17}},
+    {"zombie_index",
+     &_ZombieInfo::zombie_index,
+     {ZombieWalkTable::kFirstKind, ZombieWalkTable::kLastKind}},
     {"hp", &_ZombieInfo::hp, {1, INT_MAX}},
     {"count", &_ZombieInfo::count, {0, LevelValidator::kMaxZombies}},
     {"road_index", &_ZombieInfo::road_index, {1, 2}},
     {"attack_type", &_ZombieInfo::attack_type, {1, 3}},
-    {"range", &_ZombieInfo::range, {-480, 480}},
+    {"range", &_ZombieInfo::range, {-kFieldWidth, kFieldWidth}},
     {"frequency", &_ZombieInfo::frequency, {20, INT_MAX}},
     {"speed", &_ZombieInfo::speed, {1, INT_MAX}},
 };
