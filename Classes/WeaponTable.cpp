@@ -48,3 +48,13 @@ WeaponTable WeaponTable::InitWeaponData(const WeaponCatalog& catalog,
     table.shotTemplate.damage = table.weapons[KZTypeWeaponPistol].damage;
     return table;
 }
+
+void WeaponTable::ChangeWeapon(KZTypeWeapon weapon) {
+    currentWeapon = weapon;
+    const _bulletdata& row = weapons[static_cast<std::size_t>(weapon)];
+    shotTemplate.weaponKind = row.weaponKind;
+    shotTemplate.damage = row.damage;
+    shotTemplate.frequency = row.frequency;
+    shotTemplate.bulletCount = row.bulletCount;
+    shotTemplate.range = row.range;
+}

@@ -21,4 +21,8 @@ struct WeaponTable {
 
     static WeaponTable InitWeaponData(const WeaponCatalog& catalog,
                                       const IntegerPreferences& preferences);
+
+    // Takes the weapon in hand: the shot template carries its stats from now on. Cooldowns and
+    // ammunition do not matter; an empty launcher can be held, it just does not fire.
+    void ChangeWeapon(KZTypeWeapon weapon);
 };

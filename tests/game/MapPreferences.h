@@ -14,4 +14,5 @@ public:
         const auto it = values.find(key);
         return it == values.end() ? defaultValue : it->second;
     }
+    void setIntegerForKey(const std::string& key, int value) override { values[key] = value; }
 };

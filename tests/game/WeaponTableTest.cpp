@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Classes/KnifeFirstUseHint.h"
 #include "Classes/WeaponTable.h"
 #include "MapPreferences.h"
 #include "engine/base/Array.h"
@@ -104,6 +105,39 @@ TEST(WeaponTable, StoredGradesPickTheirRowsAndGradesBeyondTheTableTakeTheLast) {
     EXPECT_EQ(table.weapons[2].handFileName, "hand_2_2.png");
     EXPECT_EQ(table.weapons[3].damage, 40);
     EXPECT_EQ(table.shotTemplate.damage, 21);
+}
+
+TEST(WeaponTable, TakingAWeaponInHandGivesTheShotTemplateItsStats) {
+    engine::AutoreleasePool pool;
+    auto table = WeaponTable::InitWeaponData(catalog(), storedGrades(0, 0, 1, 0));
+    table.ChangeWeapon(KZTypeWeaponGrenade);
+    EXPECT_EQ(table.currentWeapon, KZTypeWeaponGrenade);
+    EXPECT_EQ(table.shotTemplate.weaponKind, 3);
+    EXPECT_EQ(table.shotTemplate.damage, 31);
+    EXPECT_EQ(table.shotTemplate.frequency, 200);
+    EXPECT_EQ(table.shotTemplate.bulletCount, 12);
+    EXPECT_EQ(table.shotTemplate.range, 192);
+    table.ChangeWeapon(KZTypeWeaponKnife);
+    EXPECT_EQ(table.shotTemplate.weaponKind, 1);
+    EXPECT_EQ(table.shotTemplate.bulletCount, 0);
+    EXPECT_EQ(table.shotTemplate.range, 0);
+}
+
+// A navigation record of its own, so that the process-wide one stays untouched.
+class FreshNavigation : public DataManage {};
+
+TEST(KnifeFirstUseHint, ShowsOncePerRunAndFiveTimesInAll) {
+    MapPreferences preferences;
+    int shownInAll = 0;
+    for (int run = 0; run < 8; ++run) {
+        FreshNavigation navigation;
+        for (int take = 0; take < 3; ++take) {
+            shownInAll += KnifeFirstUseHint::take(preferences, navigation) ? 1 : 0;
+        }
+        EXPECT_EQ(navigation.knifeHintShown, run < 5) << run;
+    }
+    EXPECT_EQ(shownInAll, 5);
+    EXPECT_EQ(preferences.values[KnifeFirstUseHint::kCountKey], 5);
 }
 
 TEST(WeaponCatalog, PricesTheNextGradeUntilTheTopWhereNoUpgradeIsOffered) {
