@@ -105,6 +105,12 @@ void CombatField::ZombieInRect(engine::Point o) {
     Blast({o.x - 65.0f, o.y - 65.0f, 130.0f, 130.0f}, kRocketVictim);
 }
 
+void CombatField::ClearSwipeHits() {
+    for (CombatZombie& zombie : zombies_) {
+        zombie.hitThisSwipe = false;
+    }
+}
+
 void CombatField::ZombieInRect_weapon_0(engine::Point p, int size) {
     const float half = static_cast<float>(size / 2);
     const auto side = static_cast<float>(size);

@@ -43,6 +43,8 @@ public:
 
     // One sample point of a knife swipe, with a box of `size` around it.
     void ZombieInRect_weapon_0(engine::Point p, int size);
+    // The finger lifted (or the knife was taken in hand): every zombie can be cut again.
+    void ClearSwipeHits();
     // The grenade blast: a box of `size` around the point.
     void ZombieInRect_weapon_2(engine::Point o, int size);
     // The rocket blast: a 130-point box around the point.
