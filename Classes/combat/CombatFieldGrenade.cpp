@@ -19,6 +19,9 @@ bool OnGround(const Projectile& grenade) {
 // A grenade shows once past the muzzle, and the launcher flashes the first time it does.
 void CombatField::RevealGrenade(std::size_t index, engine::Point flashToward) {
     Projectile& grenade = projectiles_[index];
+    if (grenade.opaque && grenade.revealed) {
+        return;  // nothing left to change: spare the distance
+    }
     const int travelled =
         static_cast<int>(GetTwoPointDistance(grenade.bounds.origin, setup_.gunPivot));
     if (!(travelled > 0.86 * setup_.gunWidths[1])) {

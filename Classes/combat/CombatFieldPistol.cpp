@@ -17,8 +17,8 @@ constexpr int kPistolKind = WeaponKindOf(kPistol);
 void CombatField::RevealPistol(std::size_t index) {
     Projectile& bullet = projectiles_[index];
     const engine::Point o = bullet.bounds.origin;
-    const int travelled = static_cast<int>(GetTwoPointDistance(o, setup_.gunPivot));
-    if (travelled > 0.93 * setup_.gunWidths[0] && !bullet.revealed) {
+    if (!bullet.revealed &&
+        static_cast<int>(GetTwoPointDistance(o, setup_.gunPivot)) > 0.93 * setup_.gunWidths[0]) {
         bullet.opaque = true;
         events_.ProjectileRevealed(index);
         events_.DrawMuzzleFlash(kPistol, bullet.targetPoint, index);

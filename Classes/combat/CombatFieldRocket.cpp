@@ -15,6 +15,9 @@ constexpr int kRocketKind = WeaponKindOf(kRocketLauncher);
 // Past the muzzle the rocket shows and lights its flame, and the launcher flashes once.
 void CombatField::RevealRocket(std::size_t index) {
     Projectile& rocket = projectiles_[index];
+    if (rocket.opaque && rocket.revealed) {
+        return;  // nothing left to change: spare the distance
+    }
     const engine::Point o = rocket.bounds.origin;
     const int travelled = static_cast<int>(GetTwoPointDistance(o, setup_.gunPivot));
     if (!(travelled > 0.7 * setup_.gunWidths[2])) {
