@@ -26,16 +26,19 @@ float GetAngle(const engine::Point& pivot, const engine::Point& target) {
 engine::Point GetMuzzlePoint(const engine::Point& pivot, const engine::Point& target,
                              float length) {
     const double d = GetTwoPointDistance(pivot, target);
-    const double rise = static_cast<double>(target.y) - pivot.y;
-    const double run = static_cast<double>(target.x) - pivot.x;
-    if (d == 0.0 || run == 0.0) {
+    if (d == 0.0) {
         return pivot;
     }
+    const double rise = static_cast<double>(target.y) - pivot.y;
+    const double run = static_cast<double>(target.x) - pivot.x;
     if (rise == 0.0) {
         // A level aim has no slope to divide by; the muzzle lies straight along the run.
-        return {static_cast<float>(pivot.x + (run < 0 ? -length : length)), pivot.y};
+        return {static_cast<float>(pivot.x + (run < 0.0 ? -length : length)), pivot.y};
     }
     const double y = pivot.y + (length / d) * rise;
+    if (run == 0.0) {
+        return {pivot.x, static_cast<float>(y)};
+    }
     const double x = pivot.x + (y - pivot.y) / (rise / run);
     return {static_cast<float>(x), static_cast<float>(y)};
 }

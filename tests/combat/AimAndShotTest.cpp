@@ -41,6 +41,8 @@ TEST(AimGeometry, MuzzlePointLiesAtTheLengthTowardTheTarget) {
         {{347.0f, 84.8f}, 50.0f, {447.0f - 35.355339f, 184.8f - 35.355339f}},
         // A level aim has no slope to divide by; the muzzle still lies on the line.
         {{347.0f, 184.8f}, 40.0f, {407.0f, 184.8f}},
+        {{447.0f, 284.8f}, 40.0f, {447.0f, 224.8f}},  // straight up
+        {kPivot, 40.0f, kPivot},
     };
     for (const Case& c : cases) {
         const engine::Point p = GetMuzzlePoint(kPivot, c.target, c.length);
