@@ -27,6 +27,7 @@ struct FieldSetup {
 // The per-frame hit tests of the three guns, the knife's box test and the two blasts, over the
 // scene's live zombies (by slot) and its projectiles in flight (in firing order). Zombies are
 // visited in slot order and, for each, every projectile, so the lowest slot takes a shot.
+// Listeners work on nodes only: the two lists must not grow or shrink while a test runs.
 class CombatField {
 public:
     CombatField(std::vector<CombatZombie>& zombies, std::vector<Projectile>& projectiles,
