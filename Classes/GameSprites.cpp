@@ -1,6 +1,5 @@
 #include "Classes/GameSprites.h"
 
-#include "engine/base/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteFrameCache.h"
 #include "engine/core/TextureCache.h"
@@ -9,7 +8,6 @@ engine::Sprite* GameSprites::fromFile(const std::string& fileName) {
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(fileName)) {
         return engine::Sprite::createWithTexture(texture);
     }
-    engine::logWarning("picture " + fileName + " is missing; an empty sprite stands in");
     return engine::Sprite::create();
 }
 

@@ -7,8 +7,9 @@ class Sprite;
 class SpriteFrame;
 }  // namespace engine
 
-// Pictures for the game scene by name. A picture that is missing is logged and shown as an
-// empty sprite, so that a gap in the content leaves a gap on screen rather than stopping play.
+// Pictures for the game scene by name. A picture that is missing is logged (by the caches) and
+// shown as an empty sprite, so that a gap in the content leaves a gap on screen rather than
+// stopping play.
 class GameSprites {
 public:
     // A sprite of the whole image file.
