@@ -1,17 +1,16 @@
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <string>
 
+#include "app/CommandLine.h"
+#include "app/DemoApplication.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/platform/headless/HeadlessApplication.h"
+#include "engine/platform/sdl/SdlApplication.h"
 
 namespace {
-
-void printUsage() {
-    std::puts(
-        "Usage: gravelurk [--help]\n"
-        "Runs the engine's headless self-check until the game has a screen.");
-}
 
 // Exercises the value objects and the pool once, so a broken engine core shows at start-up.
 int runSelfCheck() {
@@ -23,14 +22,52 @@ int runSelfCheck() {
     return ok ? 0 : 1;
 }
 
+bool hasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            printUsage();
-            return 0;
-        }
+    gravelurk::CommandLine options;
+    std::string error;
+    if (!gravelurk::parseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "gravelurk: %s\n%s", error.c_str(), gravelurk::kUsage);
+        return 2;
     }
-    return runSelfCheck();
+    if (options.help) {
+        std::fputs(gravelurk::kUsage, stdout);
+        return 0;
+    }
+    if (options.selfCheck) {
+        return runSelfCheck();
+    }
+    const std::string resources =
+        options.resourceDir.empty() ? GRAVELURK_DEFAULT_RESOURCES_DIR : options.resourceDir;
+
+    engine::TouchDispatcher touches;
+    engine::KeypadDispatcher keys;
+    gravelurk::DemoApplication game(touches, keys);
+    if (options.headless) {
+        engine::HeadlessApplication::Options run;
+        run.width = options.width;
+        run.height = options.height;
+        run.frames = options.frames;
+        run.screenshotPath = options.screenshotPath;
+        run.resourceDirs = {resources};
+        return engine::HeadlessApplication(game).run(run);
+    }
+    if (!options.screenshotPath.empty() && !hasDisplay()) {
+        // Shooting a frame needs no screen: SDL's dummy driver gives a window in memory.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    engine::SdlApplication::Options run;
+    run.window.width = options.width;
+    run.window.height = options.height;
+    run.window.fullscreen = options.fullscreen;
+    run.window.softwareRenderer = options.softwareRenderer;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.resourceDirs = {resources};
+    return engine::SdlApplication(game, touches, keys).run(run);
 }
