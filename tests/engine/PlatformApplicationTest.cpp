@@ -142,8 +142,17 @@ TEST_F(PlatformSdlApplication, OpensTheWindowRunsTheFramesAndShootsTheLastBefore
     expectQuarterIn(options_.screenshotPath);
 }
 
-// The game clicks at the window's top-left corner and later closes the window, both through
-// SDL's own queue; the click must reach the dispatcher in design points.
+SDL_Window* theWindow() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window && id < 100; ++id) {
+        window = SDL_GetWindowFromID(id);
+    }
+    return window;
+}
+
+// The game clicks at the window's top-left corner, the window is resized, and at last closed,
+// all through SDL's own queue; the click must reach the dispatcher in design points and the
+// director must follow the new frame.
 TEST_F(PlatformSdlApplication, EventsReachTheDispatchersAndClosingTheWindowEndsTheLoop) {
     struct Clicks : TargetedTouchDelegate {
         bool onTouchBegan(Touch* touch) override {
@@ -163,6 +172,8 @@ TEST_F(PlatformSdlApplication, EventsReachTheDispatchersAndClosingTheWindowEndsT
             event.button.x = 0;
             event.button.y = 0;
             SDL_PushEvent(&event);
+        } else if (frame == 3) {
+            SDL_SetWindowSize(theWindow(), 640, 320);
         } else if (frame == 5) {
             event.type = SDL_QUIT;
             SDL_PushEvent(&event);
@@ -173,6 +184,8 @@ TEST_F(PlatformSdlApplication, EventsReachTheDispatchersAndClosingTheWindowEndsT
     EXPECT_EQ(frame, 5);
     ASSERT_EQ(clicks.at.size(), 1u);
     EXPECT_TRUE(clicks.at[0].fuzzyEquals(Point(0, 320), 1e-3f));
+    EXPECT_FLOAT_EQ(director().getFrameSize().width, 640.0f);
+    EXPECT_FLOAT_EQ(director().getFrameSize().height, 320.0f);
 }
 
 }  // namespace

@@ -96,6 +96,11 @@ private:
                 // A button held while the window loses focus is never released here.
                 input_.cancelAllTouches();
             }
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
+                !event.key.repeat) {
+                window_.setFullscreen(!window_.isFullscreen());
+                continue;
+            }
             if (!lifecycle_.handleEvent(event)) {
                 input_.handleEvent(event);
             }
