@@ -26,7 +26,7 @@ AutoreleasePool::~AutoreleasePool() {
 
 AutoreleasePool& AutoreleasePool::current() {
     // Never destroyed: objects may be autoreleased while static destructors run.
-    static AutoreleasePool* processPool = new AutoreleasePool();
+    static AutoreleasePool* processPool = new AutoreleasePool(Unstacked{});
     auto& stack = poolStack();
     return stack.empty() ? *processPool : *stack.back();
 }

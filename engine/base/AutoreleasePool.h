@@ -26,6 +26,10 @@ public:
     std::size_t size() const { return objects_.size(); }
 
 private:
+    struct Unstacked {};
+    // The process-wide pool lies beneath every stacked pool, so it is never pushed.
+    explicit AutoreleasePool(Unstacked) {}
+
     std::vector<Ref*> objects_;
 };
 

@@ -38,11 +38,13 @@ private:
 // repeats are made of.
 class FiniteTimeAction : public Action {
 public:
-    float getDuration() const { return duration_; }
+    float getDuration() const { return static_cast<float>(duration_); }
+    // The length as the caller meant it (0.1f counts as 0.1), what composites add up.
+    double getDurationSeconds() const { return duration_; }
 
 protected:
     FiniteTimeAction() = default;
-    float duration_ = 0.0f;
+    double duration_ = 0.0;
 };
 
 }  // namespace engine

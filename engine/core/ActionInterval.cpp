@@ -2,17 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/core/Seconds.h"
+
 namespace engine {
 
 bool ActionInterval::initWithDuration(float duration) {
-    duration_ = std::max(duration, 0.0f);
+    setDurationSeconds(duration > 0.0f ? intendedSeconds(duration) : 0.0);
     return true;
+}
+
+void ActionInterval::setDurationSeconds(double seconds) {
+    duration_ = std::max(seconds, 0.0);
 }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0.0;
     started_ = false;
+}
+
+bool ActionInterval::isDone() const {
+    return started_ && elapsed_ + kTimeTolerance >= duration_;
 }
 
 void ActionInterval::step(float dt) {
@@ -22,7 +32,7 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    if (elapsed_ >= duration_) {
+    if (isDone()) {
         update(1.0f);
         return;
     }

@@ -13,7 +13,7 @@ namespace engine {
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    bool isDone() const override { return started_ && elapsed_ >= duration_; }
+    bool isDone() const override;
     void step(float dt) override;
     // Seconds since the first step.
     float getElapsed() const { return static_cast<float>(elapsed_); }
@@ -22,6 +22,8 @@ protected:
     ActionInterval() = default;
     // For create() factories of subclasses; a negative duration counts as 0.
     bool initWithDuration(float duration);
+    // For composites, whose length is the exact sum or product of their parts.
+    void setDurationSeconds(double seconds);
 
 private:
     // Summed in double so that n frames of 1/n s reach a one-second duration in n steps.

@@ -10,9 +10,11 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/KeypadDispatcher.h"
 #include "engine/core/ResolutionPolicy.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TouchDispatcher.h"
 
 namespace engine {
 
@@ -41,6 +43,9 @@ public:
     // Goes back to the bottom scene, cleaning up every scene above it.
     void popToRootScene();
     Scene* getRunningScene() const { return runningScene_.get(); }
+    // The scene waiting for the next frame's switch, or null: while it is set, the running
+    // scene is on its way out (or, before the first frame, none is running yet).
+    Scene* getNextScene() const { return nextScene_.get(); }
     std::size_t getSceneCount() const { return sceneStack_.size(); }
     // Whether the scene being left is to be cleaned up: false after a push, true after a
     // replace or pop. Transitions read it when they finish.
@@ -68,6 +73,8 @@ public:
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
+    TouchDispatcher& getTouchDispatcher() { return touchDispatcher_; }
+    KeypadDispatcher& getKeypadDispatcher() { return keypadDispatcher_; }
 
     // --- screen -----------------------------------------------------------------------------
     // Null for headless runs, which draw nothing. Not owned.
@@ -107,6 +114,8 @@ private:
 
     Scheduler scheduler_;
     ActionManager actionManager_;
+    TouchDispatcher touchDispatcher_;
+    KeypadDispatcher keypadDispatcher_;
     std::vector<RefPtr<Scene>> sceneStack_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;

@@ -1,26 +1,10 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/core/Seconds.h"
 
 namespace engine {
-namespace {
-
-// Absorbs the rounding of summed frame deltas, so that a tick due at exactly this frame fires.
-constexpr double kTimeTolerance = 1e-6;
-
-// 0.1f is 0.100000001490116…; counted against frames of 1/60 s that excess would add up to a
-// missed frame after some minutes. The shortest decimal that reads back as the same float is
-// what the caller meant.
-double intendedSeconds(float seconds) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, seconds);
-    double value = seconds;
-    std::from_chars(text, written.ptr, value);
-    return value;
-}
-
-}  // namespace
 
 struct Scheduler::Timer {
     Callback callback;

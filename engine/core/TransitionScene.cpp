@@ -41,6 +41,8 @@ bool TransitionScene::initWithDuration(float duration, Scene* inScene) {
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
+    // Nobody touches either scene while they move.
+    Director::getInstance().getTouchDispatcher().setDispatchEvents(false);
     outScene_->onExitTransitionDidStart();
     inScene_->onEnter();
     startTransition();
@@ -71,6 +73,7 @@ void TransitionScene::finish() {
 
 void TransitionScene::onExit() {
     Scene::onExit();
+    Director::getInstance().getTouchDispatcher().setDispatchEvents(true);
     if (outScene_->isRunning()) {
         outScene_->onExit();
     }

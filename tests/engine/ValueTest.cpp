@@ -35,6 +35,18 @@ TEST(TextToNumber, FollowsTheCLibraryLeadingNumberRules) {
     }
 }
 
+TEST(AutoreleasePool, AScopedPoolMadeBeforeTheProcessPoolStillCollects) {
+    // The scoped pool exists before anything has asked for the process-wide one.
+    AutoreleasePool pool;
+    auto* text = String::create("held");
+    EXPECT_EQ(&AutoreleasePool::current(), &pool);
+    EXPECT_TRUE(pool.contains(text));
+    text->retain();
+    pool.drain();
+    EXPECT_EQ(text->getReferenceCount(), 1);
+    text->release();
+}
+
 TEST(Dictionary, KeepsInsertionOrderAndReplacesInPlace) {
     AutoreleasePool pool;
     auto* dictionary = Dictionary::create();

@@ -1,0 +1,66 @@
+#include "engine/core/Animate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Sprite.h"
+
+namespace engine {
+
+Animate* Animate::create(Animation* animation) {
+    if (!animation) {
+        return nullptr;
+    }
+    auto* action = new Animate();
+    action->animation_ = animation;
+    action->setDurationSeconds(animation->getTotalSeconds());
+    action->autorelease();
+    return action;
+}
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    sprite_ = dynamic_cast<Sprite*>(target);
+    showing_ = false;
+    originalFrame_ = nullptr;
+    if (sprite_ && animation_->getRestoreOriginalFrame()) {
+        originalFrame_ = sprite_->displayFrame();
+    }
+}
+
+void Animate::stop() {
+    if (sprite_ && originalFrame_) {
+        sprite_->setDisplayFrame(originalFrame_.get());
+    }
+    sprite_ = nullptr;
+    originalFrame_ = nullptr;
+    ActionInterval::stop();
+}
+
+void Animate::update(float t) {
+    const auto& frames = animation_->getFrames();
+    if (!sprite_ || frames.empty()) {
+        return;
+    }
+    const std::size_t count = frames.size();
+    if (t >= 1.0f) {
+        show(count - 1);
+        return;
+    }
+    const float loops = static_cast<float>(animation_->getLoops());
+    const float inLoop = t * loops - std::floor(t * loops);
+    // The small allowance keeps a frame boundary reached exactly from showing the frame before.
+    const auto index = static_cast<std::size_t>(inLoop * static_cast<float>(count) + 1e-4f);
+    show(std::min(index, count - 1));
+}
+
+void Animate::show(std::size_t index) {
+    if (showing_ && shown_ == index) {
+        return;
+    }
+    showing_ = true;
+    shown_ = index;
+    sprite_->setDisplayFrame(animation_->getFrames()[index].get());
+}
+
+}  // namespace engine

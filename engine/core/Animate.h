@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Animation.h"
+
+namespace engine {
+
+class Sprite;
+
+// Plays an animation on a sprite: frame i of n shows from i × delay into each loop, and the
+// last frame stays at the end unless the animation restores the sprite's original frame. On a
+// node that is not a sprite it does nothing.
+class Animate : public ActionInterval {
+public:
+    // Null without an animation.
+    static Animate* create(Animation* animation);
+    Animation* getAnimation() const { return animation_.get(); }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    Animate() = default;
+    void show(std::size_t index);
+
+    RefPtr<Animation> animation_;
+    Sprite* sprite_ = nullptr;
+    RefPtr<SpriteFrame> originalFrame_;
+    std::size_t shown_ = 0;
+    bool showing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/core/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
+
+namespace engine {
+namespace {
+
+// Larger pictures are refused from their header, before any decoding, so that a forged or
+// damaged file cannot ask for gigabytes.
+constexpr long long kMaxPixels = 8192LL * 8192LL;
+
+enum class Format { Unknown, Png, Jpeg };
+
+struct Header {
+    Format format = Format::Unknown;
+    long long width = 0;
+    long long height = 0;
+};
+
+unsigned bigEndian16(const std::uint8_t* at) {
+    return (unsigned{at[0]} << 8) | at[1];
+}
+
+unsigned long bigEndian32(const std::uint8_t* at) {
+    return (static_cast<unsigned long>(bigEndian16(at)) << 16) | bigEndian16(at + 2);
+}
+
+// The size a JPEG declares in its first start-of-frame segment; 0 × 0 when none is found.
+void readJpegSize(const std::uint8_t* bytes, std::size_t size, Header& header) {
+    std::size_t at = 2;
+    while (at + 9 <= size && bytes[at] == 0xFF) {
+        const std::uint8_t marker = bytes[at + 1];
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            header.height = bigEndian16(bytes + at + 5);
+            header.width = bigEndian16(bytes + at + 7);
+            return;
+        }
+        at += 2 + bigEndian16(bytes + at + 2);
+    }
+}
+
+Header readHeader(const std::uint8_t* bytes, std::size_t size) {
+    static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Header header;
+    if (size >= 24 && std::memcmp(bytes, kPngSignature, sizeof kPngSignature) == 0 &&
+        std::memcmp(bytes + 12, "IHDR", 4) == 0) {
+        header.format = Format::Png;
+        header.width = static_cast<long long>(bigEndian32(bytes + 16));
+        header.height = static_cast<long long>(bigEndian32(bytes + 20));
+    } else if (size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+        header.format = Format::Jpeg;
+        readJpegSize(bytes, size, header);
+    }
+    return header;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+void initialiseDecoders() {
+    static const bool initialised = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)initialised;
+}
+
+}  // namespace
+
+Image* Image::createWithFile(const std::string& name) {
+    auto* image = new Image();
+    if (!image->initWithImageFile(name)) {
+        delete image;
+        return nullptr;
+    }
+    image->autorelease();
+    return image;
+}
+
+Image* Image::createWithData(const std::uint8_t* bytes, std::size_t size) {
+    auto* image = new Image();
+    if (!image->initWithImageData(bytes, size)) {
+        delete image;
+        return nullptr;
+    }
+    image->autorelease();
+    return image;
+}
+
+bool Image::initWithImageFile(const std::string& name) {
+    const std::vector<std::uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(name);
+    if (bytes.empty()) {
+        logError("image " + name + " not loaded: the file is missing or empty");
+        return false;
+    }
+    if (!initWithImageData(bytes.data(), bytes.size())) {
+        logError("image " + name + " not loaded");
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithImageData(const std::uint8_t* bytes, std::size_t size) {
+    pixels_.clear();
+    width_ = height_ = 0;
+    if (!bytes || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        logError("image data is empty or too large");
+        return false;
+    }
+    const Header header = readHeader(bytes, size);
+    if (header.format == Format::Unknown) {
+        logError("image data is neither PNG nor JPEG");
+        return false;
+    }
+    if (header.width * header.height > kMaxPixels) {
+        logError("image of " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+                 " pixels is larger than the engine accepts");
+        return false;
+    }
+    initialiseDecoders();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!stream) {
+        logError(std::string("image data not readable: ") + SDL_GetError());
+        return false;
+    }
+    SDL_ClearError();
+    SurfacePtr decoded(header.format == Format::Png ? IMG_LoadPNG_RW(stream)
+                                                    : IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
+    if (!decoded) {
+        logError(std::string("image data not decoded: ") + IMG_GetError());
+        return false;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        logError(std::string("image pixels not converted: ") + SDL_GetError());
+        return false;
+    }
+    const int width = rgba->w;
+    const int height = rgba->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4u;
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(row),
+                    source + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(row),
+                    rowBytes);
+    }
+    return initWithRawData(std::move(pixels), width, height);
+}
+
+bool Image::initWithRawData(std::vector<std::uint8_t> rgba, int width, int height) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+        logError("image pixels do not match their size");
+        return false;
+    }
+    pixels_ = std::move(rgba);
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool Image::saveToPNG(const std::string& path) const {
+    if (pixels_.empty()) {
+        logError("image not saved to " + path + ": it is empty");
+        return false;
+    }
+    // SDL only reads the pixels here, whatever the pointer's constness says.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()),
+                                                          width_, height_, 32, width_ * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        logError("image not saved to " + path + ": " + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        logError("image not saved to " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

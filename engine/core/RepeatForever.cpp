@@ -1,0 +1,56 @@
+#include "engine/core/RepeatForever.h"
+
+#include <algorithm>
+
+#include "engine/core/Seconds.h"
+
+namespace engine {
+
+RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
+    if (!action) {
+        return nullptr;
+    }
+    auto* repeat = new RepeatForever();
+    repeat->inner_ = action;
+    repeat->autorelease();
+    return repeat;
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    elapsed_ = 0.0;
+    started_ = false;
+    inner_->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+    if (target_) {
+        inner_->stop();
+    }
+    Action::stop();
+}
+
+void RepeatForever::step(float dt) {
+    if (started_) {
+        elapsed_ += dt;
+    }
+    started_ = true;
+    Node* const target = target_;
+    const double length = inner_->getDurationSeconds();
+    // A zero-length round runs once a frame rather than endlessly.
+    while (length <= 0.0 || elapsed_ + kTimeTolerance >= length) {
+        inner_->update(1.0f);
+        if (target_ != target) {
+            return;  // stopped from inside the action
+        }
+        inner_->stop();
+        inner_->startWithTarget(target);
+        if (length <= 0.0) {
+            return;
+        }
+        elapsed_ = std::max(elapsed_ - length, 0.0);
+    }
+    inner_->update(static_cast<float>(elapsed_ / length));
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/Action.h"
+
+namespace engine {
+
+// Runs an action over and over until stopped. Time left over when one round ends goes into the
+// next, so the rounds keep their rhythm whatever the frame length.
+class RepeatForever : public Action {
+public:
+    // Null without an action.
+    static RepeatForever* create(FiniteTimeAction* action);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    bool isDone() const override { return false; }
+    void step(float dt) override;
+    void update(float /*t*/) override {}
+
+private:
+    RepeatForever() = default;
+    RefPtr<FiniteTimeAction> inner_;
+    double elapsed_ = 0.0;
+    bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/ActionInterval.h"
+
+namespace engine {
+
+// Runs actions side by side, all starting together; it lasts as long as the longest.
+class Spawn : public ActionInterval {
+public:
+    // Null entries are skipped.
+    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    Spawn() = default;
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::vector<bool> running_;
+};
+
+}  // namespace engine

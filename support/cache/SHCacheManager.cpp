@@ -1,0 +1,114 @@
+#include "support/cache/SHCacheManager.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+#include "support/SHBuildSecrets.h"
+#include "support/codec/SHAES.h"
+#include "support/codec/SHMd5.h"
+#include "support/files/SHFiles.h"
+
+namespace SHSupports {
+namespace {
+
+constexpr std::size_t kCipherBlock = 16;
+
+std::string_view cipherKey() {
+    return {SHBuildSecrets::kCacheCipherKey, sizeof SHBuildSecrets::kCacheCipherKey};
+}
+
+std::string_view cipherIv() {
+    return {SHBuildSecrets::kCacheCipherIv, sizeof SHBuildSecrets::kCacheCipherIv - 1};
+}
+
+// A regular file that this process may read; its modification time when it is one.
+std::optional<std::time_t> readableFileTime(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::access(path.c_str(), R_OK) != 0) {
+        return std::nullopt;
+    }
+    return status.st_mtime;
+}
+
+}  // namespace
+
+SHCacheManager::SHCacheManager() : cachePath_(SHFiles::getWritableDirectory()) {}
+
+SHCacheManager* SHCacheManager::shareManager() {
+    static SHCacheManager* manager = new SHCacheManager();
+    return manager;
+}
+
+std::string SHCacheManager::keyForURL(const std::string& text) {
+    return SHMd5::digestOfString(text);
+}
+
+std::string SHCacheManager::fullFilePathForURL(const std::string& text) const {
+    return getCachePath() + keyForURL(text);
+}
+
+std::optional<std::string> SHCacheManager::getDataForKey(const std::string& key) const {
+    return SHFiles::readWholeFile(fullFilePathForURL(key));
+}
+
+bool SHCacheManager::getDataForKey(const std::string& key, std::string& data,
+                                   bool enciphered) const {
+    const std::optional<std::string> bytes = getDataForKey(key);
+    if (!bytes || bytes->empty()) {
+        return false;
+    }
+    if (!enciphered) {
+        data += *bytes;
+        return true;
+    }
+    // A truncated entry is not whole blocks; what a damaged one of whole blocks deciphers to is
+    // for the reader to reject.
+    if (bytes->size() % kCipherBlock != 0) {
+        return false;
+    }
+    data += SHAES::decrypt(*bytes, cipherKey(), cipherIv());
+    return true;
+}
+
+bool SHCacheManager::writeDataForKey(const std::string& key, const unsigned char* bytes,
+                                     std::size_t count) {
+    if (!bytes && count > 0) {
+        return false;
+    }
+    const std::string_view view(reinterpret_cast<const char*>(bytes), bytes ? count : 0);
+    return SHFiles::writeWholeFile(fullFilePathForURL(key), view);
+}
+
+bool SHCacheManager::writeDataForKey(const std::string& key, const std::string& data,
+                                     bool enciphered) {
+    if (!enciphered) {
+        return SHFiles::writeWholeFile(fullFilePathForURL(key), data);
+    }
+    return SHFiles::writeWholeFile(fullFilePathForURL(key),
+                                   SHAES::encrypt(data, cipherKey(), cipherIv()));
+}
+
+bool SHCacheManager::isDataExpiredForKey(const std::string& key, long maxAgeSeconds) const {
+    const std::optional<std::time_t> modified = readableFileTime(fullFilePathForURL(key));
+    if (!modified) {
+        return true;
+    }
+    // Compared as an age so that a huge maximum cannot overflow the sum.
+    const long long age = static_cast<long long>(std::time(nullptr)) - *modified;
+    return age > maxAgeSeconds;
+}
+
+bool SHCacheManager::isDataExistForKey(const std::string& key) const {
+    return readableFileTime(fullFilePathForURL(key)).has_value();
+}
+
+bool SHCacheManager::deleteDataForKey(const std::string& key) {
+    return std::remove(fullFilePathForURL(key).c_str()) == 0;
+}
+
+}  // namespace SHSupports

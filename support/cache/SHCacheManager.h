@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace SHSupports {
+
+// A flat store of one file per entry in the writable directory. An entry's file is named by the
+// lowercase hex MD5 of its key, so any text (a URL, a URL and its post data, "login.json") is a
+// key. The file's modification time is the entry's age. Enciphered entries hold the SHAES
+// cipher text under the build's cache key and IV. Failures are results (false, none), and a
+// miss is never reported to the player. Main thread only.
+class SHCacheManager {
+public:
+    // Created on first call with the writable directory as cache path; never destroyed.
+    static SHCacheManager* shareManager();
+
+    virtual ~SHCacheManager() = default;
+    virtual const std::string& getCachePath() const { return cachePath_; }
+    // Entries are cache path + file name, so the path ends with "/".
+    virtual void setCachePath(const std::string& cachePath) { cachePath_ = cachePath; }
+
+    static std::string keyForURL(const std::string& text);
+    std::string fullFilePathForURL(const std::string& text) const;
+
+    // The entry's bytes; none when it cannot be read.
+    std::optional<std::string> getDataForKey(const std::string& key) const;
+    // Appends the entry's bytes, deciphered when asked, to data. True when at least one byte
+    // was read and, for an enciphered entry, it was whole cipher blocks.
+    bool getDataForKey(const std::string& key, std::string& data, bool enciphered) const;
+
+    // Creates or replaces the entry; false when the file cannot be opened or not every byte
+    // was written (a partial file may remain).
+    bool writeDataForKey(const std::string& key, const unsigned char* bytes, std::size_t count);
+    bool writeDataForKey(const std::string& key, const std::string& data, bool enciphered);
+
+    // True when the entry cannot be read or is older than maxAgeSeconds: an entry is fresh
+    // while now <= modification time + maxAgeSeconds.
+    bool isDataExpiredForKey(const std::string& key, long maxAgeSeconds) const;
+    bool isDataExistForKey(const std::string& key) const;
+    bool deleteDataForKey(const std::string& key);
+
+private:
+    SHCacheManager();
+
+    std::string cachePath_;
+};
+
+}  // namespace SHSupports

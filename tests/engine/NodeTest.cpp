@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/LayerColor.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/RecordingRenderer.h"
+
+namespace engine {
+namespace {
+
+class NodeTest : public EngineFixture {};
+
+// Counts its own destruction, to watch lifetimes.
+class Watched : public Node {
+public:
+    static Watched* create(int& destroyed) {
+        auto* node = new Watched(destroyed);
+        node->autorelease();
+        return node;
+    }
+    ~Watched() override { ++destroyed_; }
+
+private:
+    explicit Watched(int& destroyed) : destroyed_(destroyed) {}
+    int& destroyed_;
+};
+
+TEST_F(NodeTest, TransformsPlaceTheAnchorAtThePositionAndTurnClockwise) {
+    Node* parent = Node::create();
+    parent->setPosition(100.0f, 50.0f);
+    parent->setScale(2.0f);
+    Node* child = Node::create();
+    parent->addChild(child);
+    child->setContentSize({40.0f, 20.0f});
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition(10.0f, 0.0f);
+    child->setRotation(90.0f);
+
+    // Turned a quarter clockwise, the 40 × 20 box stands 20 wide and 40 tall around (10, 0).
+    const Rect box = child->boundingBox();
+    EXPECT_TRUE(box.origin.fuzzyEquals({0.0f, -20.0f})) << box.origin.x << ", " << box.origin.y;
+    EXPECT_NEAR(box.size.width, 20.0f, 1e-4f);
+    EXPECT_NEAR(box.size.height, 40.0f, 1e-4f);
+
+    // The child's right edge middle (40, 10) points down after the turn: (10, -20) in the
+    // parent, (120, 10) in the world.
+    const Point world = child->convertToWorldSpace({40.0f, 10.0f});
+    EXPECT_TRUE(world.fuzzyEquals({120.0f, 10.0f})) << world.x << ", " << world.y;
+    EXPECT_TRUE(child->convertToNodeSpace(world).fuzzyEquals({40.0f, 10.0f}));
+    EXPECT_TRUE(child->convertToNodeSpaceAR(world).fuzzyEquals({20.0f, 0.0f}));
+    EXPECT_TRUE(child->convertToWorldSpaceAR({0.0f, 0.0f}).fuzzyEquals({120.0f, 50.0f}));
+
+    // The cached transform follows every later change.
+    child->setScaleY(0.5f);
+    child->setRotation(0.0f);
+    child->setPosition(0.0f, 0.0f);
+    EXPECT_TRUE(child->boundingBox().origin.fuzzyEquals({-20.0f, -5.0f}));
+    parent->setPosition(0.0f, 0.0f);
+    EXPECT_TRUE(child->convertToWorldSpace({0.0f, 0.0f}).fuzzyEquals({-40.0f, -10.0f}));
+}
+
+TEST_F(NodeTest, ScenesAndLayersKeepTheirCornerAtThePosition) {
+    auto* layer = Layer::create();
+    layer->setPosition(10.0f, 20.0f);
+    EXPECT_EQ(layer->getContentSize(), Size(480.0f, 320.0f));
+    EXPECT_TRUE(layer->convertToWorldSpace({0.0f, 0.0f}).fuzzyEquals({10.0f, 20.0f}));
+}
+
+TEST_F(NodeTest, EqualDepthsDrawInTheOrderAddedAndNegativeOnesBehindTheParent) {
+    auto* scene = Scene::create();
+    director().runWithScene(scene);
+    RecordingRenderer renderer;
+    director().setRenderer(&renderer);
+    // Each colour layer draws one quad whose red channel names it.
+    const auto layer = [](std::uint8_t name) {
+        return LayerColor::create({name, 0, 0, 255}, 10.0f, 10.0f);
+    };
+    auto* parent = layer(100);
+    scene->addChild(parent);
+    parent->addChild(layer(1), 2);
+    parent->addChild(layer(2), -1);
+    parent->addChild(layer(3), 2);
+    parent->addChild(layer(4), 0);
+    parent->addChild(layer(5), -1);
+    auto* moved = layer(6);
+    parent->addChild(moved, 5);
+    parent->reorderChild(parent->getChildren()[0], 5);  // behind 6, which had depth 5 first
+    frames(1);
+    std::vector<int> order;
+    for (const auto& draw : renderer.draws) {
+        order.push_back(draw.vertices[0].color.r);
+    }
+    EXPECT_EQ(order, std::vector<int>({2, 5, 100, 4, 3, 6, 1}));
+    director().setRenderer(nullptr);
+}
+
+TEST_F(NodeTest, TagsFindChildrenAndRemoveThem) {
+    Node* parent = Node::create();
+    parent->addChild(Node::create(), 0, 3);
+    Node* second = Node::create();
+    parent->addChild(second, 0, 4);
+    EXPECT_EQ(parent->getChildByTag(4), second);
+    EXPECT_EQ(parent->getChildByTag(9), nullptr);
+    parent->removeChildByTag(3);
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    parent->addChild(second);  // already has a parent: ignored
+    parent->addChild(parent);
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(second->getParent(), parent);
+}
+
+TEST_F(NodeTest, TheTreeOwnsItsChildrenAndThePoolTheRest) {
+    int destroyed = 0;
+    auto* scene = Scene::create();
+    director().runWithScene(scene);
+    scene->addChild(Watched::create(destroyed));
+    Watched::create(destroyed);  // never added
+    Watched* removed = Watched::create(destroyed);
+    scene->addChild(removed);
+    frames(1);
+    EXPECT_EQ(destroyed, 1);  // the pool let the loose one go
+    removed->retain();
+    removed->removeFromParent();
+    EXPECT_EQ(destroyed, 1);  // someone still holds it
+    removed->release();
+    EXPECT_EQ(destroyed, 2);
+    Director::resetForTests();
+    EXPECT_EQ(destroyed, 3);  // the scene took its child with it
+}
+
+TEST_F(NodeTest, StageCallsReachTheSubtreeAndSurviveChangesMadeByThem) {
+    std::vector<std::string> events;
+    struct Recorder : Node {
+        std::string name;
+        std::vector<std::string>* events = nullptr;
+        std::function<void()> onEnterDo;
+        void onEnter() override {
+            Node::onEnter();
+            events->push_back(name + " enter " + (isRunning() ? "running" : "idle"));
+            if (onEnterDo) {
+                onEnterDo();
+            }
+        }
+        void onExit() override {
+            events->push_back(name + " exit");
+            Node::onExit();
+        }
+    };
+    const auto make = [&](const std::string& name) {
+        auto* node = new Recorder();
+        node->name = name;
+        node->events = &events;
+        node->autorelease();
+        return node;
+    };
+    auto* scene = Scene::create();
+    Recorder* parent = make("parent");
+    Recorder* first = make("first");
+    Recorder* second = make("second");
+    parent->addChild(first);
+    parent->addChild(second);
+    scene->addChild(parent);
+    // The first child takes its sibling away while the tree enters.
+    first->onEnterDo = [&] { parent->removeChild(second); };
+    director().runWithScene(scene);
+    frames(1);
+    EXPECT_EQ(events, std::vector<std::string>({"first enter running", "parent enter running"}));
+    EXPECT_EQ(parent->getChildrenCount(), 1u);  // and the sibling never entered
+
+    // A child added to a running node enters at once.
+    events.clear();
+    first->onEnterDo = nullptr;
+    Recorder* late = make("late");
+    parent->addChild(late);
+    EXPECT_EQ(events, std::vector<std::string>({"late enter running"}));
+    events.clear();
+    const RefPtr<Node> keep(parent);
+    parent->removeFromParent();
+    EXPECT_EQ(events, std::vector<std::string>({"parent exit", "first exit", "late exit"}));
+    EXPECT_FALSE(late->isRunning());
+}
+
+TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereEnabled) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    parent->addChild(child);
+    child->addChild(grandchild);
+    child->setOpacity(128);
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    EXPECT_EQ(child->getOpacity(), 128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);  // the child does not cascade
+    child->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 64);
+
+    parent->setCascadeColorEnabled(true);
+    parent->setColor({255, 0, 128});
+    child->setColor({128, 255, 255});
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(128, 0, 128));
+    parent->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
+TEST_F(NodeTest, CleanupStopsSchedulesAndActionsOfTheWholeSubtree) {
+    auto* scene = Scene::create();
+    director().runWithScene(scene);
+    frames(1);
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    int ticks = 0;
+    child->schedule([&](float) { ++ticks; }, "tick");
+    frames(2);
+    EXPECT_EQ(ticks, 2);
+    parent->retain();
+    parent->removeFromParentAndCleanup(false);  // kept for later: paused, not stopped
+    frames(2);
+    EXPECT_EQ(ticks, 2);
+    scene->addChild(parent);
+    frames(1);
+    EXPECT_EQ(ticks, 3);
+    parent->removeFromParent();
+    scene->addChild(parent);
+    frames(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(child->isScheduled("tick"));
+    parent->release();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Image.h"
+#include "tests/engine/ServiceTest.h"
+
+namespace engine {
+namespace {
+
+using TextureCacheTest = ServiceTest;
+
+TEST_F(TextureCacheTest, OneTexturePerFileWhateverTheNameUsed) {
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage("images/rgba-3x2.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_EQ(texture->getPixelsHigh(), 2);
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile("images/rgba-3x2.png"));
+    EXPECT_EQ(texture->getPixels(), image.getData());
+
+    EXPECT_EQ(cache->addImage(fixtures() + "images/rgba-3x2.png"), texture);
+    EXPECT_EQ(cache->addImage("images/../images/rgba-3x2.png"), nullptr) << "names stay inside";
+    EXPECT_EQ(cache->textureForKey("images/rgba-3x2.png"), texture);
+    EXPECT_EQ(cache->textureForKey(fixtures() + "images/rgba-3x2.png"), texture);
+    EXPECT_EQ(cache->getTextureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, TexturesFromImagesLiveUnderTheCallersKey) {
+    TextureCache* cache = TextureCache::getInstance();
+    Image first;
+    ASSERT_TRUE(first.initWithRawData(std::vector<std::uint8_t>(2 * 2 * 4, 9), 2, 2));
+    Image second;
+    ASSERT_TRUE(second.initWithRawData(std::vector<std::uint8_t>(4 * 1 * 4, 7), 4, 1));
+
+    Texture2D* texture = cache->addImage(&first, "0cc175b9c0f1b6a831c399e269772661");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 2);
+    // A key already present keeps its texture: the same address gives the same picture.
+    EXPECT_EQ(cache->addImage(&second, "0cc175b9c0f1b6a831c399e269772661"), texture);
+    EXPECT_EQ(cache->textureForKey("0cc175b9c0f1b6a831c399e269772661"), texture);
+
+    LogCapture log;
+    EXPECT_EQ(cache->addImage(nullptr, "nothing"), nullptr);
+    EXPECT_EQ(cache->addImage(&first, ""), nullptr) << "a texture needs a key";
+    EXPECT_EQ(cache->textureForKey("nothing"), nullptr);
+    EXPECT_EQ(cache->getTextureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, DropsOnlyTexturesNobodyHolds) {
+    TextureCache* cache = TextureCache::getInstance();
+    const RefPtr<Texture2D> held = cache->addImage("images/rgba-3x2.png");
+    ASSERT_NE(cache->addImage("images/palette-2x2.png"), nullptr);
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(std::vector<std::uint8_t>(4, 1), 1, 1));
+    cache->addImage(&image, "by-key");
+    ASSERT_EQ(cache->getTextureCount(), 3u);
+
+    // Until the frame's pool drains, a new texture still has an owner besides the cache.
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureCount(), 3u);
+    drainPool();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureCount(), 1u);
+    EXPECT_EQ(cache->textureForKey("images/rgba-3x2.png"), held.get());
+    EXPECT_EQ(cache->textureForKey("images/palette-2x2.png"), nullptr);
+
+    cache->addImage(&image, "by-key");
+    cache->removeTextureForKey("by-key");
+    cache->removeTextureForKey("images/rgba-3x2.png");
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+    EXPECT_EQ(held->getPixelsWide(), 3) << "a holder keeps a removed texture alive";
+}
+
+TEST_F(TextureCacheTest, MissingOrUndecodableFilesGiveNoTexture) {
+    writeFile("fake.png", "GIF89a is not what the name says");
+    TextureCache* cache = TextureCache::getInstance();
+    LogCapture log;
+    EXPECT_EQ(cache->addImage("images/none.png"), nullptr);
+    EXPECT_EQ(cache->addImage("fake.png"), nullptr);
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+    EXPECT_TRUE(log.contains("none.png")) << log.text();
+    EXPECT_TRUE(log.contains("fake.png")) << log.text();
+}
+
+}  // namespace
+}  // namespace engine

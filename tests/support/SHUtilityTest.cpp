@@ -1,0 +1,81 @@
+#include "support/layout/SHUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "support/layout/SHUtilities.h"
+
+namespace SHSupports {
+namespace {
+
+using engine::Point;
+using engine::Size;
+
+const Size kDesign(480.0f, 320.0f);
+// The design resolution keeps the height at 320, so the window's width follows its shape.
+const Size kFourThree(320.0f * 4.0f / 3.0f, 320.0f);
+const Size kThreeTwo(480.0f, 320.0f);
+const Size kSixteenNine(320.0f * 16.0f / 9.0f, 320.0f);
+
+TEST(SHUtility, FitAndFillScalesOnCommonWindowShapes) {
+    struct Case {
+        Size window;
+        float fit;
+        float fill;
+    };
+    for (const Case& c : {Case{kFourThree, 426.6667f / 480.0f, 1.0f}, Case{kThreeTwo, 1.0f, 1.0f},
+                          Case{kSixteenNine, 1.0f, 568.8889f / 480.0f},
+                          Case{Size(1024.0f, 768.0f), 1024.0f / 480.0f, 768.0f / 320.0f}}) {
+        EXPECT_NEAR(SHUtility::calculateFitScaleTimes(kDesign, c.window), c.fit, 1e-4f)
+            << c.window.width;
+        EXPECT_NEAR(SHUtility::calculateFillScaleTimes(kDesign, c.window), c.fill, 1e-4f)
+            << c.window.width;
+    }
+}
+
+TEST(SHUtility, PlacesTheFittedLayoutAtItsEdgeOrCorner) {
+    struct Case {
+        SHLayerAlignment alignment;
+        Size window;
+        Point position;
+    };
+    // 4:3 leaves 35.56 points of height spare; 16:9 leaves 88.89 points of width.
+    const float spareHeight = 320.0f - 320.0f * (426.6667f / 480.0f);
+    const float spareWidth = 568.8889f - 480.0f;
+    const Case cases[] = {
+        {SHLayerAlignment::Center, kFourThree, {0.0f, spareHeight / 2}},
+        {SHLayerAlignment::Center, kThreeTwo, {0.0f, 0.0f}},
+        {SHLayerAlignment::Center, kSixteenNine, {spareWidth / 2, 0.0f}},
+        {SHLayerAlignment::LeftBottom, kFourThree, {0.0f, 0.0f}},
+        {SHLayerAlignment::LeftBottom, kSixteenNine, {0.0f, 0.0f}},
+        {SHLayerAlignment::LeftTop, kFourThree, {0.0f, spareHeight}},
+        {SHLayerAlignment::LeftTop, kSixteenNine, {0.0f, 0.0f}},
+        {SHLayerAlignment::RightBottom, kFourThree, {0.0f, 0.0f}},
+        {SHLayerAlignment::RightBottom, kSixteenNine, {spareWidth, 0.0f}},
+        {SHLayerAlignment::RightTop, kFourThree, {0.0f, spareHeight}},
+        {SHLayerAlignment::RightTop, kSixteenNine, {spareWidth, 0.0f}},
+        {SHLayerAlignment::MiddleBottom, kSixteenNine, {spareWidth / 2, 0.0f}},
+        {SHLayerAlignment::MiddleTop, kFourThree, {0.0f, spareHeight}},
+        {SHLayerAlignment::MiddleTop, kSixteenNine, {spareWidth / 2, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        const SHLayerPlacement placement = SHUtility::placement(c.alignment, kDesign, c.window);
+        const auto index = static_cast<int>(c.alignment);
+        EXPECT_FLOAT_EQ(placement.scale, SHUtility::calculateFitScaleTimes(kDesign, c.window));
+        EXPECT_TRUE(placement.position.fuzzyEquals(c.position, 1e-3f))
+            << index << " at " << c.window.width << ": " << placement.position.x << ", "
+            << placement.position.y;
+        const Point anchor = c.alignment == SHLayerAlignment::Center ? Point(0.5f, 0.5f) : Point();
+        EXPECT_EQ(placement.anchorPoint, anchor) << index;
+    }
+}
+
+TEST(SHUtilities, ConvertsIntegersAsPrintfDoes) {
+    EXPECT_EQ(SHUtilities::convertIntToString(0), "0");
+    EXPECT_EQ(SHUtilities::convertIntToString(-42), "-42");
+    EXPECT_EQ(SHUtilities::convertIntToString(INT_MIN), "-2147483648");
+}
+
+}  // namespace
+}  // namespace SHSupports
