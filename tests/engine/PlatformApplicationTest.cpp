@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/headless/HeadlessApplication.h"
@@ -142,6 +143,15 @@ TEST_F(PlatformSdlApplication, OpensTheWindowRunsTheFramesAndShootsTheLastBefore
     expectQuarterIn(options_.screenshotPath);
 }
 
+TEST_F(PlatformSdlApplication, WithoutADisplayItRunsOnlyASetNumberOfFrames) {
+    int frames = 0;
+    Game game([&](float) { ++frames; });
+    LogCapture log;
+    EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 1);
+    EXPECT_TRUE(log.contains("no display"));
+    EXPECT_EQ(frames, 0);
+}
+
 SDL_Window* theWindow() {
     SDL_Window* window = nullptr;
     for (Uint32 id = 1; !window && id < 100; ++id) {
@@ -179,6 +189,7 @@ TEST_F(PlatformSdlApplication, EventsReachTheDispatchersAndClosingTheWindowEndsT
             SDL_PushEvent(&event);
         }
     });
+    options_.frames = 100;  // a bound in case the close never arrives
     EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 0);
     touches_.removeAllDelegates();
     EXPECT_EQ(frame, 5);

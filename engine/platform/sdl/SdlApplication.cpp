@@ -131,6 +131,15 @@ int SdlApplication::run(const Options& options) {
         logError(std::string("SdlApplication: SDL cannot start: ") + SDL_GetError());
         return 1;
     }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (options.frames == 0 && (driver == "offscreen" || driver == "dummy")) {
+        // Nobody could see the window, and nobody could close it.
+        logError("SdlApplication: there is no display (SDL's " + driver +
+                 " video driver); run a set number of frames, or headless");
+        SDL_Quit();
+        return 1;
+    }
+    logInfo("SdlApplication: SDL's " + driver + " video driver");
     int status = 1;
     {
         auto window = SdlWindow::create(options.window);

@@ -30,8 +30,8 @@ public:
                    KeypadDispatcher& keys)
         : application_(application), touches_(touches), keys_(keys) {}
 
-    // 0 after a clean end; 1 when SDL, the window or the game's launch failed, or the
-    // screenshot could not be written.
+    // 0 after a clean end; 1 when SDL, the window or the game's launch failed, the screenshot
+    // could not be written, or there is no display to run on without a frame limit.
     int run(const Options& options);
 
 private:
