@@ -14,12 +14,17 @@ struct ActionManager::Entry {
     std::vector<Action*> actions;
     std::vector<Action*> removed;
     bool paused = false;
+    bool changed = false;
+    bool dead = false;
 };
 
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
     removeAllActions();
+    for (Entry* entry : entries_) {
+        delete entry;
+    }
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
@@ -49,7 +54,10 @@ void ActionManager::detach(Entry& entry, std::size_t index) {
     Action* action = entry.actions[index];
     entry.actions[index] = nullptr;
     entry.removed.push_back(action);
-    garbage_ = true;
+    if (!entry.changed) {
+        entry.changed = true;
+        changed_.push_back(&entry);
+    }
     action->stop();
 }
 
@@ -169,24 +177,34 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::collectGarbage() {
-    if (updating_ || !garbage_) {
+    if (updating_ || changed_.empty()) {
         return;
     }
-    garbage_ = false;
     std::vector<Action*> releasedActions;
     std::vector<Node*> releasedTargets;
-    std::erase_if(entries_, [&](Entry* entry) {
+    for (Entry* entry : changed_) {
+        entry->changed = false;
         releasedActions.insert(releasedActions.end(), entry->removed.begin(), entry->removed.end());
         entry->removed.clear();
         std::erase(entry->actions, nullptr);
-        if (!entry->actions.empty()) {
-            return false;
+        if (entry->actions.empty() && !entry->dead) {
+            entry->dead = true;
+            ++deadEntries_;
+            entriesByTarget_.erase(entry->target);
+            releasedTargets.push_back(entry->target);
         }
-        entriesByTarget_.erase(entry->target);
-        releasedTargets.push_back(entry->target);
-        delete entry;
-        return true;
-    });
+    }
+    changed_.clear();
+    if (deadEntries_ > 16 && deadEntries_ * 2 > entries_.size()) {
+        std::erase_if(entries_, [](Entry* entry) {
+            if (!entry->dead) {
+                return false;
+            }
+            delete entry;
+            return true;
+        });
+        deadEntries_ = 0;
+    }
     // Releasing may run destructors that touch the manager again; the lists are settled by now.
     for (Action* action : releasedActions) {
         action->release();
