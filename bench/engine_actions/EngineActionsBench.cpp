@@ -141,18 +141,27 @@ void BM_FlatFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(nodes.back().tx);
 }
 
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FlatFrame)->Unit(benchmark::kMicrosecond);
+// Repetitions in shuffled order, and the fastest of each: other work on the machine only ever
+// slows a run down, so the minimum is the least disturbed figure for both sides alike.
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(BM_FlatFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-// Prints as usual and keeps the time per frame of each benchmark.
+// Prints as usual and keeps the fastest processor time per frame of each benchmark: time spent
+// waiting for the processor while other programs run does not count.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours, so that the last line is plain text for scripts.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                perFrame[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0) {
+                continue;
+            }
+            const double time = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            const auto [slot, added] = perFrame.emplace(run.run_name.function_name, time);
+            if (!added && time < slot->second) {
+                slot->second = time;
             }
         }
     }
@@ -162,7 +171,11 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -20,6 +20,29 @@ struct ActionManager::Entry {
 
 ActionManager::ActionManager() = default;
 
+// Each target's actions live in their own allocations; with thousands of targets a frame waits
+// on memory more than it computes. Each step asks for what the next one will read: the entry,
+// then its list of actions, then the first action and the node.
+void ActionManager::prefetchAhead(std::size_t index) const {
+    constexpr std::size_t kEntryDistance = 12;
+    constexpr std::size_t kListDistance = 8;
+    constexpr std::size_t kActionDistance = 4;
+    const std::size_t count = entries_.size();
+    if (index + kEntryDistance < count) {
+        __builtin_prefetch(entries_[index + kEntryDistance]);
+    }
+    if (index + kListDistance < count) {
+        __builtin_prefetch(entries_[index + kListDistance]->actions.data());
+    }
+    if (index + kActionDistance < count) {
+        const Entry* ahead = entries_[index + kActionDistance];
+        if (!ahead->actions.empty()) {
+            __builtin_prefetch(ahead->actions.front());
+            __builtin_prefetch(ahead->target);
+        }
+    }
+}
+
 ActionManager::~ActionManager() {
     removeAllActions();
     for (Entry* entry : entries_) {
@@ -159,6 +182,7 @@ void ActionManager::update(float dt) {
     // Entries and actions added by callbacks are appended beyond these counts.
     const std::size_t entryCount = entries_.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
+        prefetchAhead(i);
         Entry* entry = entries_[i];
         const std::size_t actionCount = entry->actions.size();
         for (std::size_t j = 0; j < actionCount && !entry->paused; ++j) {

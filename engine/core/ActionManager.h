@@ -41,6 +41,7 @@ private:
     struct Entry;
     Entry* find(const Node* target) const;
     void detach(Entry& entry, std::size_t index);
+    void prefetchAhead(std::size_t index) const;
     // Settles only the entries that changed, so that clearing a scene of n nodes costs O(n).
     void collectGarbage();
 

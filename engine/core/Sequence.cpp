@@ -17,7 +17,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
         }
         const double length = action->getDurationSeconds();
         total += length;
-        sequence->steps_.push_back({action, length, total});
+        sequence->steps_.push_back({action, length, length > 0.0 ? 1.0 / length : 0.0, total});
     }
     sequence->setDurationSeconds(total);
     sequence->autorelease();
@@ -49,7 +49,8 @@ void Sequence::update(float t) {
             action->startWithTarget(target);
         }
         if (t < 1.0f && now + kCompositeTimeTolerance < step.end) {
-            action->update(static_cast<float>((now - (step.end - step.length)) / step.length));
+            action->update(
+                static_cast<float>((now - (step.end - step.length)) * step.inverseLength));
             return;
         }
         action->update(1.0f);

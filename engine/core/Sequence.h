@@ -26,6 +26,8 @@ private:
     struct Step {
         RefPtr<FiniteTimeAction> action;
         double length;
+        // Multiplying is cheaper than dividing, once per step and frame.
+        double inverseLength;
         // When the action ends, in seconds from the start of the sequence.
         double end;
     };
