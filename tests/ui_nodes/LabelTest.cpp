@@ -161,8 +161,10 @@ TEST_F(LabelAtlasTest, SubclassesMapGlyphsTheirOwnWay) {
     label->setString("LV-3");
     const std::vector<Vertex>& q = label->getQuads();
     ASSERT_EQ(q.size(), 16u);
-    EXPECT_EQ(q[2].u, 0.25f);   // 'V' is cell 1
-    EXPECT_EQ(q[12].u, 0.75f);  // '3' is cell 6: third column of the second row
+    EXPECT_EQ(q[4].u, 0.25f);  // 'V' is cell 1
+    // '3' is cell 6: third column of the second row.
+    EXPECT_EQ(q[12].u, 0.5f);
+    EXPECT_EQ(q[13].u, 0.75f);
     EXPECT_EQ(q[12].v, 1.0f);
     EXPECT_EQ(label->getContentSize(), Size(40, 10));
 }
