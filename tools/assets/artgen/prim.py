@@ -121,28 +121,60 @@ def star(ctx, cx, cy, r_out, r_in, points, rotation=0.0):
     polygon(ctx, pts)
 
 
-def font_for(lang):
-    return JAPANESE_FONT if lang == "ja" else LATIN_FONT
+def _is_cjk(ch):
+    o = ord(ch)
+    return (0x3000 <= o <= 0x30FF or 0x3400 <= o <= 0x9FFF or 0xAC00 <= o <= 0xD7AF
+            or 0xFF00 <= o <= 0xFFEF)
+
+
+def runs(s, lang):
+    """Splits s into (font, text) runs: the fallback font lacks Latin digits and punctuation."""
+    if lang != "ja":
+        return [(LATIN_FONT, s)]
+    out = []
+    for ch in s.replace("\uff01", "!"):
+        font = JAPANESE_FONT if _is_cjk(ch) else LATIN_FONT
+        if out and out[-1][0] == font:
+            out[-1] = (font, out[-1][1] + ch)
+        else:
+            out.append((font, ch))
+    return out
+
+
+def _select(ctx, font, size, bold):
+    ctx.select_font_face(font, cairo.FONT_SLANT_NORMAL,
+                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    ctx.set_font_size(size)
 
 
 def text_extent(ctx, s, size, lang="en", bold=True):
-    ctx.select_font_face(font_for(lang), cairo.FONT_SLANT_NORMAL,
-                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
-    ctx.set_font_size(size)
-    return ctx.text_extents(s)
+    """(advance, top, height) of s set in the fonts its runs need."""
+    advance, top, bottom = 0.0, 0.0, 0.0
+    for font, part in runs(s, lang):
+        _select(ctx, font, size, bold)
+        e = ctx.text_extents(part)
+        advance += e.x_advance
+        if part.strip():
+            top = min(top, e.y_bearing)
+            bottom = max(bottom, e.y_bearing + e.height)
+    return advance, top, bottom - top
 
 
 def text(ctx, s, cx, cy, size, lang="en", fill=pal.TEXT_LIGHT, outline=pal.OUTLINE,
          outline_width=None, max_width=None, bold=True, align="center"):
     """Draws s centred on (cx, cy) (or left-aligned at cx), shrinking it to fit max_width."""
-    ext = text_extent(ctx, s, size, lang, bold)
-    if max_width and ext.x_advance > max_width:
-        size = size * max_width / ext.x_advance
-        ext = text_extent(ctx, s, size, lang, bold)
-    x = cx - ext.x_advance / 2 if align == "center" else cx
-    y = cy - (ext.y_bearing + ext.height / 2)
-    ctx.move_to(x, y)
-    ctx.text_path(s)
+    advance, top, height = text_extent(ctx, s, size, lang, bold)
+    if max_width and advance > max_width:
+        size = size * max_width / advance
+        advance, top, height = text_extent(ctx, s, size, lang, bold)
+    x = cx - advance / 2 if align == "center" else cx
+    y = cy - (top + height / 2)
+    ctx.new_path()
+    for font, part in runs(s, lang):
+        _select(ctx, font, size, bold)
+        ctx.move_to(x, y)
+        ctx.text_path(part)
+        x += ctx.text_extents(part).x_advance
     if outline is not None:
         rgba(ctx, outline)
         ctx.set_line_width(outline_width if outline_width is not None else max(2.0, size * 0.16))
