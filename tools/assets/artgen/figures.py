@@ -169,7 +169,7 @@ def humanoid(ctx, fr, look, pose):
     rnd = random.Random(look.get("seed", 1))
     a, b, c, d = look["body"]
     ha, hb, hc, hd = look["head"]
-    build = look.get("build", 1.0)
+    build = look.get("build", 1.0) * 1.35
     lift = pose.get("lift", 0.0)
     head_c = fr.p(ha + hc / 2, hb + hd / 2 + lift)
     hip = fr.p(a + c * 0.45, b + d * look.get("hip", 0.42) + lift - pose.get("crouch", 0.0))
@@ -187,7 +187,7 @@ def humanoid(ctx, fr, look, pose):
     lw = max(4.5, tw * 0.38)
     ph = pose.get("phase", 0.0) * 2 * math.pi
     sw = pose.get("stride", 0.45)
-    arm_len = look.get("arm", 1.0) * max(leg_len * 0.95, tw * 1.6)
+    arm_len = look.get("arm", 1.0) * max(leg_len * 0.8, tw * 1.1, 22)
     aw = max(3.5, tw * 0.28 * look.get("arm_w", 1.0))
     arms = pose.get("arms", (0.15, 0.05))
     sway = math.sin(ph) * 0.12
@@ -299,9 +299,10 @@ def extras(ctx, look, hip, shoulder, tw, pose):
 
 
 def cleaver(ctx, hand, angle, tw):
+    tw *= 0.45
     ctx.save()
     ctx.translate(*hand)
-    ctx.rotate(-angle + 0.3 - math.pi / 2)
+    ctx.rotate(math.pi / 2 - (angle + 0.5))
     rounded_rect(ctx, -3, -4, 6, 16, 2)
     shade(ctx, (0.35, 0.22, 0.12), outline=1.4)
     polygon(ctx, [(-4, -4), (-4, -tw * 1.1), (tw * 0.7, -tw * 1.2), (tw * 0.55, -4)])
@@ -313,9 +314,10 @@ def cleaver(ctx, hand, angle, tw):
 
 
 def hammer(ctx, hand, angle, tw):
+    tw *= 0.5
     ctx.save()
     ctx.translate(*hand)
-    ctx.rotate(-angle + 0.3 - math.pi / 2)
+    ctx.rotate(math.pi / 2 - (angle + 0.6))
     rounded_rect(ctx, -3, -tw * 1.6, 6, tw * 1.9, 2)
     shade(ctx, (0.40, 0.28, 0.16), outline=1.4)
     rounded_rect(ctx, -tw * 0.5, -tw * 1.9, tw, tw * 0.55, 3)
@@ -438,16 +440,25 @@ def flyer(ctx, fr, look, pose):
             ctx.set_line_width(1.2)
             ctx.stroke()
         else:
+            lift = 0.35 + 0.65 * (beat + 1) / 2
+            tip = (root[0] + side * span * 0.95, root[1] - span * 0.9 * lift + span * 0.25)
+            elbow = (root[0] + side * span * 0.45, root[1] - span * 0.75 * lift)
             ctx.move_to(*root)
+            ctx.line_to(*elbow)
             ctx.line_to(*tip)
-            back = (root[0] - span * 0.55, root[1] - span * 0.25 * (beat + 0.3))
-            ctx.curve_to(tip[0] - 6, tip[1] + 10, back[0] + 8, back[1] - 4, *back)
-            ctx.curve_to(back[0] + 8, back[1] + 8, root[0] - 6, root[1] + 6, *root)
-            shade(ctx, pal.darker(col, 0.15), outline=1.5, spread=0.3)
+            for k in range(3, 0, -1):
+                f = k / 3.0
+                px = root[0] + (tip[0] - root[0]) * f
+                py = root[1] + (tip[1] - root[1]) * f + span * 0.25
+                ctx.curve_to(px + side * 4, py - 8, px + side * 2, py - 2, px, py)
+            ctx.line_to(root[0], root[1] + bh * 0.6)
+            ctx.close_path()
+            shade(ctx, pal.darker(col, 0.1), outline=1.5, spread=0.3)
             ctx.move_to(*root)
+            ctx.line_to(*elbow)
             ctx.line_to(*tip)
             rgba(ctx, pal.OUTLINE)
-            ctx.set_line_width(2)
+            ctx.set_line_width(2.2)
             ctx.stroke()
     # dangling legs
     for k in (-1, 1):

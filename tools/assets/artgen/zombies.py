@@ -51,7 +51,7 @@ KINDS = {
              body_type="humanoid", skin=(0.40, 0.48, 0.42), shirt=(0.40, 0.48, 0.42),
              pants=(0.25, 0.22, 0.22), wear="bald", build=1.8, arm=1.3, arm_w=1.3,
              hip=0.15, extra="ribs", seed=11),
-    12: dict(size=(100, 90), body=(0.28, 0.4, 0.22, 0.1), head=(0.5, 0.375, 0.1, 0.1),
+    12: dict(size=(100, 64), body=(0.28, 0.4, 0.22, 0.1), head=(0.5, 0.375, 0.1, 0.1),
              body_type="quadruped", skin=(0.55, 0.66, 0.30), sac=True, wear="bald",
              seed=12),
     13: dict(size=(210, 240), body=(0.376, 0.376, 0.148, 0.22), head=(0.524, 0.6, 0.2, 0.1),
