@@ -173,8 +173,8 @@ def humanoid(ctx, fr, look, pose):
     lift = pose.get("lift", 0.0)
     head_c = fr.p(ha + hc / 2, hb + hd / 2 + lift)
     hip = fr.p(a + c * 0.45, b + d * look.get("hip", 0.42) + lift - pose.get("crouch", 0.0))
-    rx = max(hc * fr.w / 2 * 1.25, 4.5) * look.get("head_scale", 1.0)
-    ry = max(hd * fr.h / 2 * 1.0, 5.0) * look.get("head_scale", 1.0)
+    ry = max(hd * fr.h / 2 * 1.1, 5.5) * look.get("head_scale", 1.0)
+    rx = max(hc * fr.w / 2 * 1.25 * look.get("head_scale", 1.0), 4.5, ry * 0.8)
     neck = (head_c[0] - rx * 0.35, head_c[1] + ry * 0.85)
     lean = pose.get("lean", 0.0)
     neck = rotate_about(neck, hip, lean)
@@ -187,8 +187,8 @@ def humanoid(ctx, fr, look, pose):
     lw = max(4.5, tw * 0.38)
     ph = pose.get("phase", 0.0) * 2 * math.pi
     sw = pose.get("stride", 0.45)
-    arm_len = look.get("arm", 1.0) * max(leg_len * 0.8, tw * 1.1, 22)
-    aw = max(3.5, tw * 0.28 * look.get("arm_w", 1.0))
+    arm_len = look.get("arm", 1.0) * max(leg_len * 0.85, 22)
+    aw = min(max(3.5, tw * 0.26), fr.h * 0.055) * look.get("arm_w", 1.0)
     arms = pose.get("arms", (0.15, 0.05))
     sway = math.sin(ph) * 0.12
     back_sh = (shoulder[0] - tw * 0.15, shoulder[1] + 2)
@@ -203,7 +203,7 @@ def humanoid(ctx, fr, look, pose):
     # back limbs
     draw_arm(back_sh, arms[1] + sway, pal.darker(skin, 0.2))
     if not look.get("legless"):
-        leg(ctx, (hip[0] - 2, hip[1]), leg_len, -math.sin(ph) * sw, lw,
+        leg(ctx, (hip[0] - max(2, tw * 0.18), hip[1]), leg_len, -math.sin(ph) * sw, lw,
             pal.darker(pants, 0.2), (0.2, 0.17, 0.15))
     # torso
     if look.get("legless"):
@@ -225,7 +225,7 @@ def humanoid(ctx, fr, look, pose):
         shade(ctx, skin, outline=1.5, spread=0.4)
     extras(ctx, look, hip, shoulder, tw, pose)
     if not look.get("legless"):
-        leg(ctx, (hip[0] + 2, hip[1]), leg_len, math.sin(ph) * sw, lw, pants,
+        leg(ctx, (hip[0] + max(2, tw * 0.18), hip[1]), leg_len, math.sin(ph) * sw, lw, pants,
             (0.25, 0.2, 0.17))
     if look.get("skirt"):
         polygon(ctx, [(hip[0] - tw * 0.6, hip[1] - 3), (hip[0] + tw * 0.6, hip[1] - 3),

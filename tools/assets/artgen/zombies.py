@@ -27,8 +27,8 @@ KINDS = {
             pants=(0.32, 0.34, 0.22), wear="helmet", build=0.9, hip=0.4, seed=3),
     4: dict(size=(210, 210), body=(0.32, 0.04, 0.15, 0.47), head=(0.385, 0.5, 0.055, 0.185),
             body_type="humanoid", skin=pal.SKIN_RED, shirt=(0.30, 0.22, 0.20),
-            pants=(0.25, 0.22, 0.22), wear="bald", build=2.0, extra="apron",
-            weapon=figures.cleaver, arm_w=1.1, head_scale=1.6, seed=4),
+            pants=(0.25, 0.22, 0.22), wear="bald", build=1.3, extra="apron",
+            weapon=figures.cleaver, arm_w=1.1, head_scale=1.3, seed=4),
     5: dict(size=(110, 80), body=(0.32, 0.17, 0.17, 0.26), head=(0.5, 0.28, 0.07, 0.25),
             body_type="humanoid", skin=pal.SKIN_GREY, shirt=(0.45, 0.40, 0.34),
             pants=(0.3, 0.3, 0.3), wear="bald", legless=True, build=1.2, hip=0.1,
@@ -49,7 +49,7 @@ KINDS = {
              belly=0.6, extra="dynamite", seed=10),
     11: dict(size=(170, 190), body=(0.29, 0.24, 0.16, 0.38), head=(0.42, 0.56, 0.09, 0.1),
              body_type="humanoid", skin=(0.40, 0.48, 0.42), shirt=(0.40, 0.48, 0.42),
-             pants=(0.25, 0.22, 0.22), wear="bald", build=1.8, arm=1.3, arm_w=1.3,
+             pants=(0.25, 0.22, 0.22), wear="bald", build=1.2, arm=1.1, arm_w=1.3,
              hip=0.15, extra="ribs", seed=11),
     12: dict(size=(100, 64), body=(0.28, 0.4, 0.22, 0.1), head=(0.5, 0.375, 0.1, 0.1),
              body_type="quadruped", skin=(0.55, 0.66, 0.30), sac=True, wear="bald",
@@ -68,7 +68,7 @@ KINDS = {
              extra="straps", seed=16),
     17: dict(size=(230, 220), body=(0.35, 0.046, 0.14, 0.48), head=(0.42, 0.5, 0.06, 0.09),
              body_type="humanoid", skin=(0.50, 0.56, 0.62), shirt=(0.35, 0.32, 0.30),
-             pants=(0.30, 0.26, 0.24), wear="helmet", build=2.2, extra="armour",
+             pants=(0.30, 0.26, 0.24), wear="helmet", build=1.5, extra="armour",
              weapon=figures.hammer, arm=1.1, arm_w=1.2, head_scale=1.5, seed=17),
 }
 

@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""Composes the game screen from the generated pictures at the positions the game uses, for
+review: background, barricade, a zombie of every kind on its road, the hero with a gun, the
+HUD panel, the weapon bar and the kill counter. One picture per chapter.
+
+usage: scene_preview.py RESOURCES_DIR OUTPUT_DIR"""
+
+import os
+import plistlib
+import re
+import sys
+
+from PIL import Image
+
+W, H = 480, 320
+
+
+class Screen:
+    def __init__(self, res, background):
+        self.res = res
+        self.img = Image.open(os.path.join(res, background)).convert("RGBA")
+        self.frames = {}
+
+    def load_sheet(self, name):
+        with open(os.path.join(self.res, name), "rb") as f:
+            doc = plistlib.load(f)
+        page = Image.open(os.path.join(self.res, doc["metadata"]["textureFileName"])).convert("RGBA")
+        for frame, e in doc["frames"].items():
+            x, y, w, h = [int(v) for v in re.findall(r"-?\d+", e["frame"])]
+            sx, sy, _, _ = [int(v) for v in re.findall(r"-?\d+", e["sourceColorRect"])]
+            sw, sh = [int(v) for v in re.findall(r"-?\d+", e["sourceSize"])]
+            full = Image.new("RGBA", (sw, sh))
+            full.paste(page.crop((x, y, x + w, y + h)), (sx, sy))
+            self.frames[frame] = full
+
+    def picture(self, name):
+        if name in self.frames:
+            return self.frames[name]
+        return Image.open(os.path.join(self.res, name)).convert("RGBA")
+
+    def put(self, pic, x, y, anchor=(0.5, 0.5), into=None):
+        """Places a picture with its anchor at (x, y), y up, like the game's nodes."""
+        if isinstance(pic, str):
+            pic = self.picture(pic)
+        target = into if into is not None else self.img
+        left = int(round(x - anchor[0] * pic.width))
+        top = int(round(target.height - y - (1 - anchor[1]) * pic.height))
+        target.alpha_composite(pic, (max(0, left), max(0, top)),
+                               (max(0, -left), max(0, -top)))
+        return pic
+
+
+def end_x(road, lane_y, rng=0):
+    if road == 1:
+        return int(0.65 * W - rng) + (0.38 * H - lane_y) * (0.07 * W) / (0.2 * H)
+    return (0.5 * W - rng) + (0.9 * H - lane_y) * (0.1 * W) / (0.1 * H)
+
+
+WALK_FRAME = {1: "js-01zl0001.png", 2: "njs-zl0001.png", 3: "qz-zl0001.png",
+              4: "boss1-zl0001.png", 5: "wutui-zl0001.png", 6: "gou-zl0001.png",
+              7: "pz-zl0001.png", 8: "yingf0001.png", 9: "bff0001.png", 10: "js-110001.png",
+              11: "boss_2001.png", 12: "js-13f0001.png", 13: "boss_3001.png",
+              14: "js-10001.png", 15: "boss_40001.png", 16: "js-120001.png",
+              17: "boss_1001.png"}
+SHEET = {4: "boss_5_4_1.plist", 11: "boss_2_11.plist", 13: "boss_3_13.plist",
+         15: "boss_4_15.plist", 17: "boss_1_17.plist"}
+HP_BAR = {1: (0.35, 1.0), 2: (0.47, 1.0), 3: (0.39, 0.8), 4: (0.42, 0.77), 5: (0.51, 0.67),
+          6: (0.45, 0.63), 7: (0.52, 0.84), 8: (0.5, 0.55), 9: (0.48, 0.71), 10: (0.52, 0.96),
+          11: (0.44, 0.67), 12: (0.48, 0.71), 13: (0.53, 0.8), 14: (0.48, 1.05),
+          15: (0.48, 0.71), 16: (0.48, 0.81), 17: (0.44, 0.67)}
+
+
+def compose(res, chapter, cast):
+    s = Screen(res, "changjing_%d.jpg" % chapter)
+    for kind, _, _, _ in cast:
+        s.load_sheet(SHEET.get(kind, "zombie_%d.plist" % kind))
+    s.put("zhangAi_1_%d.png" % (2 + chapter % 5), W / 2, H / 2)
+    s.put("yingzi.png", 0.91 * W, 0.37 * H)
+    s.put("zj-sqst0001.png", 0.9 * W - 13, 0.49 * H + 6)
+    s.put("weapon_pistol_hand_1.png", 0.9 * W + 15, 0.54 * H + 12, (0.93, 0.55))
+    # zombies far to near, so nearer ones cover farther ones
+    for kind, road, lane, frac in sorted(cast, key=lambda c: -c[2]):
+        pic = s.picture(WALK_FRAME[kind])
+        x = end_x(road, lane) * frac
+        if kind == 13:
+            x = (int(0.75 * W) + (0.38 * H - lane) * 0.525) * frac
+        s.put(pic, x, lane, (0.5, 0.0))
+        hx, hy = HP_BAR[kind]
+        left = x - 0.5 * pic.width
+        s.put("zombie_hp_bottom.png", left + hx * pic.width, lane + hy * pic.height)
+        s.put("zombie_hp.png", left + hx * pic.width, lane + hy * pic.height)
+    s.put("zhangAi_1_1.png", W / 2, H / 2)
+    panel = s.picture("hero_bottom.png").copy()
+    pw, ph = panel.size
+    s.put("hero_HP.png", 0.5 * pw - 14, 0.5 * ph + 15, into=panel)
+    for i, d in enumerate("125"):
+        s.put("gold_%s.png" % d, 0.33 * pw + i * 12, 0.35 * ph, into=panel)
+    s.put("Pause_2.png", 0.93 * pw, 0.94 * ph, (0.68, 1.0), into=panel)
+    s.put(panel, W, H, (1, 1))
+    bar = s.picture("weapon_bottom.png").copy()
+    bw = bar.width
+    names = ["weapon_knife_btn.png", "weapon_pistol_btn_on.png", "weapon_grenade_btn.png",
+             "weapon_rocket_btn.png"]
+    for (ix, iy), name in zip(((12, 8), (0.2 * bw + 13, 8), (0.5 * bw - 8, 8), (0.7 * bw - 10, 8)),
+                              names):
+        item = s.picture(name).copy()
+        if "pistol" in name:
+            s.put("UNlimit.png", 0.7 * item.width, 15, into=item)
+        else:
+            s.put("bullet_8.png", 0.55 * item.width, 8, (0.0, 0.0), into=item)
+        s.put(item, int(ix), iy, (0, 0), into=bar)
+    s.put(bar, 0, H, (0, 1))
+    jindu = s.picture("jindu.png").copy()
+    s.put("j4.png", 0.1 * W + 7 + 22, 0.05 * H - 7, into=jindu)
+    s.put("j2.png", 0.1 * W + 7 + 22 + 9, 0.05 * H - 7, into=jindu)
+    s.put(jindu, 0.9 * W - 5, 0.05 * H + 5)
+    return s.img
+
+
+CASTS = [
+    [(1, 1, 40, 0.8), (2, 1, 10, 0.55), (3, 2, 190, 0.7), (14, 2, 200, 0.4), (6, 1, 60, 0.3)],
+    [(5, 1, 50, 0.85), (7, 1, 20, 0.5), (8, 2, 180, 0.75), (9, 2, 205, 0.45), (4, 1, 32, 0.25)],
+    [(10, 1, 30, 0.8), (12, 2, 195, 0.8), (16, 1, 5, 0.55), (11, 1, 0, 0.25)],
+    [(13, 1, 89, 0.6), (14, 1, 45, 0.9), (2, 2, 185, 0.6), (6, 1, 15, 0.35)],
+    [(15, 1, 32, 0.55), (17, 2, 176, 0.45), (1, 1, 55, 0.9), (8, 2, 200, 0.85)],
+]
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    os.makedirs(sys.argv[2], exist_ok=True)
+    for chapter, cast in enumerate(CASTS):
+        path = os.path.join(sys.argv[2], "scene_chapter_%d.png" % (chapter + 1))
+        compose(sys.argv[1], chapter, cast).save(path)
+        print(path)
+
+
+if __name__ == "__main__":
+    main()
