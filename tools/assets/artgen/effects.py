@@ -44,8 +44,8 @@ def explosion(t, size, seed, smoke=True):
             ctx.set_source(g)
             ctx.arc(px, py, rr, 0, 2 * math.pi)
             ctx.fill()
-    # fireball puffs, hot to cool
-    heat = max(0.0, 1 - t * 1.4)
+    # fireball: outlined cartoon flame layers, hot to cool, then soft puffs on top
+    heat = max(0.0, 1 - t * 1.15)
     fa = 1.0 if t < 0.5 else max(0.0, 1 - (t - 0.5) / 0.4)
     if fa > 0:
         for a, d, r in puffs:
@@ -54,12 +54,30 @@ def explosion(t, size, seed, smoke=True):
             rr = r * R * (0.35 + 0.65 * grow) * (1 - 0.3 * t)
             outer = pal.mix(pal.FIRE_OUTER, pal.SMOKE, 1 - heat)
             g = cairo.RadialGradient(px, py, 0, px, py, rr)
-            g.add_color_stop_rgba(0, *pal.mix(pal.FIRE_MID, pal.FIRE_CORE, heat), fa)
-            g.add_color_stop_rgba(0.6, *pal.mix(outer, pal.FIRE_MID, heat * 0.5), fa * 0.9)
+            g.add_color_stop_rgba(0, *pal.mix(pal.FIRE_MID, pal.FIRE_CORE, heat), fa * 0.7)
+            g.add_color_stop_rgba(0.6, *pal.mix(outer, pal.FIRE_MID, heat * 0.5), fa * 0.5)
             g.add_color_stop_rgba(1, *outer, 0)
             ctx.set_source(g)
             ctx.arc(px, py, rr, 0, 2 * math.pi)
             ctx.fill()
+    spikes = [rnd.uniform(0.8, 1.15) for _ in range(14)]
+    if fa > 0 and t < 0.7:
+        for scale, colour in ((1.0, pal.FIRE_OUTER), (0.72, pal.FIRE_MID), (0.42, pal.FIRE_CORE)):
+            r = R * grow * scale * (1 - 0.25 * t)
+            pts = []
+            for k, sp in enumerate(spikes):
+                ang = 2 * math.pi * k / len(spikes) + t * 0.6
+                rr = r * (sp if k % 2 == 0 else 0.72)
+                pts.append((c + math.cos(ang) * rr, c + math.sin(ang) * rr - t * R * 0.2))
+            polygon(ctx, pts)
+            cool = pal.SMOKE if scale == 1.0 else pal.FIRE_OUTER
+            rgba(ctx, pal.mix(colour, cool, (1 - heat) * 0.6), fa)
+            ctx.fill_preserve()
+            if scale == 1.0:
+                rgba(ctx, pal.OUTLINE, fa * 0.8)
+                ctx.set_line_width(1.8)
+                ctx.stroke()
+            ctx.new_path()
     if t < 0.25:
         glow(ctx, c, c, R * (0.5 + 2 * t), pal.FIRE_CORE, 1 - t * 4)
     # sparks flying out
@@ -79,8 +97,10 @@ def explosion(t, size, seed, smoke=True):
 
 
 def rocket_flash(t):
-    """Back-blast and flame of the launcher: points right in the picture, rotated in game."""
+    """Flame at the launcher's muzzle; it points left, down the barrel, like the launcher."""
     s, ctx = canvas(60, 40)
+    ctx.translate(60, 0)
+    ctx.scale(-1, 1)
     n = 1 - t
     rnd = random.Random(int(t * 100) + 3)
     for k in range(5):

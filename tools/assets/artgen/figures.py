@@ -288,6 +288,22 @@ def extras(ctx, look, hip, shoulder, tw, pose):
         rgba(ctx, (0.9, 0.86, 0.75))
         ctx.set_line_width(1.6)
         ctx.stroke()
+    elif kind == "spikes":
+        dx, dy = shoulder[0] - hip[0], shoulder[1] - hip[1]
+        for k in range(5):
+            f = 0.25 + k * 0.17
+            bx = hip[0] + dx * f - tw * 0.45
+            by = hip[1] + dy * f
+            ln = tw * (0.35 + 0.1 * (k % 2))
+            polygon(ctx, [(bx + 3, by - 4), (bx - ln, by - ln * 0.6), (bx + 2, by + 4)])
+            shade(ctx, (0.92, 0.88, 0.76), outline=1.3)
+        for k in range(3):
+            y = shoulder[1] + (hip[1] - shoulder[1]) * (0.25 + k * 0.2)
+            ctx.move_to(mid[0] - tw * 0.1, y)
+            ctx.line_to(mid[0] + tw * 0.35, y - 2)
+        rgba(ctx, pal.darker(look["skin"], 0.45))
+        ctx.set_line_width(2)
+        ctx.stroke()
     elif kind == "straps":
         ctx.move_to(shoulder[0] - tw * 0.3, shoulder[1])
         ctx.line_to(hip[0] - tw * 0.3, hip[1])

@@ -50,7 +50,7 @@ KINDS = {
     11: dict(size=(170, 190), body=(0.29, 0.24, 0.16, 0.38), head=(0.42, 0.56, 0.09, 0.1),
              body_type="humanoid", skin=(0.40, 0.48, 0.42), shirt=(0.40, 0.48, 0.42),
              pants=(0.25, 0.22, 0.22), wear="bald", build=1.2, arm=1.1, arm_w=1.3,
-             hip=0.15, extra="ribs", seed=11),
+             hip=0.15, extra="spikes", head_scale=1.4, eye=pal.EYE_RED, seed=11),
     12: dict(size=(100, 64), body=(0.28, 0.4, 0.22, 0.1), head=(0.5, 0.375, 0.1, 0.1),
              body_type="quadruped", skin=(0.55, 0.66, 0.30), sac=True, wear="bald",
              seed=12),
@@ -178,15 +178,57 @@ def toppled(kind, pose, angle, drop, canvas_size=None, fade=1.0, blood=0.0):
     return s
 
 
+NECK_FRACTION = {1: 0.9, 2: 0.9, 3: 0.9, 7: 0.9, 10: 0.8, 14: 0.9, 16: 0.9}
+
+
 def corpse(kind, headless):
-    """Lying on its back (the game plays it falling); head kill leaves the head off."""
+    """The body the game topples over itself, standing on the same feet as the walk frames.
+
+    A head kill leaves a stump; the frame then ends above it so that the neck spray, placed at
+    a fixed fraction of the corpse's height, leaves the stump. The crawler and the dog are not
+    toppled, so theirs lie collapsed."""
     w, h = KINDS[kind]["size"]
-    pose = dict(walk_pose(kind, 0.5), headless=headless, mouth=0.8, arms=(1.2, 1.0))
-    if KINDS[kind]["body_type"] != "humanoid":
-        pose = dict(walk_pose(kind, 0.5), mouth=0.8)
-    size = (max(w, int(h * 1.1)), h)
-    angle = math.pi / 2 if KINDS[kind]["body_type"] == "humanoid" else 0.25
-    return toppled(kind, pose, angle, 0.0, size, blood=1.0)
+    if kind in (5, 6):
+        fig = frame(kind, dict(walk_pose(kind, 0.5), mouth=0.9))
+        s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+        ctx = cairo.Context(s)
+        _pool(ctx, kind, w / 2, h - 3, w * 0.35)
+        ctx.translate(0, h * 0.45)
+        ctx.scale(1.0, 0.55)
+        ctx.set_source_surface(fig, 0, 0)
+        ctx.paint()
+        return s
+    pose = dict(phase=0.5, arms=(-1.1, -1.3), bend=0.15, mouth=1.0, tilt=-0.35,
+                headless=headless, swell=1.0, spark=False)
+    fig = frame(kind, pose)
+    ch = h
+    if headless and kind in NECK_FRACTION:
+        ch = int(round(KINDS[kind]["head"][1] * h / NECK_FRACTION[kind])) + 2
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, ch)
+    ctx = cairo.Context(s)
+    ctx.set_source_surface(fig, 0, ch - h)
+    ctx.paint()
+    a, b, c, d = KINDS[kind]["body"]
+    rnd = random.Random(kind * 7 + headless)
+    for _ in range(4 if headless else 7):
+        x = (a + c * rnd.uniform(0.1, 0.9)) * w
+        y = ch - (b + d * rnd.uniform(0.3, 0.95)) * h
+        blob(ctx, rnd, x, y, rnd.uniform(1.5, 3.5) * w / 90)
+        rgba(ctx, pal.BLOOD, 0.95)
+        ctx.fill()
+    return s
+
+
+def _pool(ctx, kind, cx, cy, r):
+    rnd = random.Random(kind * 31)
+    for _ in range(6):
+        blob(ctx, rnd, cx + rnd.uniform(-0.6, 0.6) * r, cy + rnd.uniform(-1.5, 1.5),
+             rnd.uniform(0.3, 0.6) * r, wobble=0.6)
+        ctx.save()
+        ctx.scale(1, 1)
+        rgba(ctx, pal.BLOOD_DARK, 0.9)
+        ctx.fill()
+        ctx.restore()
 
 
 def boss_death(kind, t):
@@ -203,7 +245,8 @@ def boss_death(kind, t):
         pose = dict(phase=0.5, arms=(0.9 * (1 - t) - 0.5 * t, 0.6 - 0.9 * t), mouth=1.0,
                     tilt=0.4 * ease(t), crouch=0.08 * ease(t / 0.5))
     angle = 0.0 if t < 0.3 else (math.pi / 2) * ease((t - 0.3) / 0.7)
-    size = (max(w, int(h * 1.05)), h)
+    # wide enough for the fallen body on either side of the feet, which stay at the centre
+    size = (max(w, int(h * 2.1)), h)
     return toppled(kind, pose, angle - 0.08 * math.sin(t * 12) * (t < 0.3), 0.0, size,
                    blood=ease(t))
 
