@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Composes the game screen from the generated pictures at the positions the game uses, for
 review: background, barricade, a zombie of every kind on its road, the hero with a gun, the
-HUD panel, the weapon bar and the kill counter. One picture per chapter.
+HUD panel, the weapon bar and the kill counter, one picture per chapter; and the lobby's first
+page in English and Japanese.
 
 usage: scene_preview.py RESOURCES_DIR OUTPUT_DIR"""
 
@@ -117,6 +118,37 @@ def compose(res, chapter, cast):
     return s.img
 
 
+def lobby(res, lang):
+    """The lobby's first page: top bar with avatar, lives, coins and buttons, three chapters."""
+    sfx = "-ja" if lang == "ja" else ""
+    s = Screen(res, "beijing.png")
+    s.put("bigbar.png", W / 2, H, (0.5, 1))
+    frame_y = H - s.picture("touxiang.png").height / 2
+    s.put("touxiang.png", W / 2 - 223, frame_y)
+    avatar = s.picture("touxiang1.png")
+    avatar = avatar.resize((int(avatar.width * 0.8), int(avatar.height * 0.8)))
+    s.put(avatar, W / 2 - 223, frame_y)
+    for x, icon, ix in ((W / 2 - 155, "life1.png", 16), (W / 2 - 37, "coins.png", 19)):
+        bar = s.picture("xinxilan.png").copy()
+        s.put(icon, ix, bar.height / 2, into=bar)
+        s.put("jiahao1.png", bar.width, bar.height / 2, (1, 0.5), into=bar)
+        s.put(bar, x, frame_y)
+    bar_w = s.picture("xinxilan.png").width
+    fb = s.picture("facebook1.png")
+    fb_x = W / 2 - 37 + bar_w / 2 + fb.width / 2 + 11
+    s.put(fb, fb_x, frame_y)
+    shop = s.picture("shop1%s.png" % sfx)
+    shop_x = fb_x + fb.width / 2 + shop.width / 2 - 15
+    s.put(shop, shop_x, frame_y)
+    setting = s.picture("setting1.png")
+    s.put(setting, shop_x + shop.width / 2 + setting.width / 2 - 13, frame_y)
+    for j, name in enumerate(("c1%s.png" % sfx, "c2%s.png" % sfx, "c3-2%s.png" % sfx)):
+        s.put(name, 30 + j * 140 + 69, 160)
+    s.put("jiantou1.png", -10, 160, (0, 0.5))
+    s.put("jiantou3.png", W + 10, 160, (1, 0.5))
+    return s.img
+
+
 CASTS = [
     [(1, 1, 40, 0.8), (2, 1, 10, 0.55), (3, 2, 190, 0.7), (14, 2, 200, 0.4), (6, 1, 60, 0.3)],
     [(5, 1, 50, 0.85), (7, 1, 20, 0.5), (8, 2, 180, 0.75), (9, 2, 205, 0.45), (4, 1, 32, 0.25)],
@@ -133,6 +165,10 @@ def main():
     for chapter, cast in enumerate(CASTS):
         path = os.path.join(sys.argv[2], "scene_chapter_%d.png" % (chapter + 1))
         compose(sys.argv[1], chapter, cast).save(path)
+        print(path)
+    for lang in ("en", "ja"):
+        path = os.path.join(sys.argv[2], "scene_lobby_%s.png" % lang)
+        lobby(sys.argv[1], lang).save(path)
         print(path)
 
 

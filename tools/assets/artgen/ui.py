@@ -56,6 +56,10 @@ CHAPTER_NAMES = (("Dead Street", "死の街"), ("Graveyard", "墓地"), ("Foundr
                  ("Frozen Woods", "凍てつく森"), ("Inferno", "煉獄"))
 
 
+# The kind shown on each chapter's card and its drawn height there.
+CHAPTER_ZOMBIES = ((1, 96), (6, 64), (10, 100), (13, 124), (17, 124))
+
+
 def cap(key, lang):
     en, ja = CAPTIONS[key]
     return ja if lang == "ja" else en
@@ -159,10 +163,11 @@ def badge_bg():
 
 
 def avatar_frame():
-    s, ctx = canvas(40, 40)
-    rounded_rect(ctx, 1, 1, 38, 38, 8)
+    """36 square: centred 223 left of the middle, it just clears the lives bar."""
+    s, ctx = canvas(36, 36)
+    rounded_rect(ctx, 1, 1, 34, 34, 8)
     shade(ctx, pal.TRIM, outline=1.5, spread=0.45)
-    rounded_rect(ctx, 5, 5, 30, 30, 5)
+    rounded_rect(ctx, 4, 4, 28, 28, 5)
     rgba(ctx, pal.BOARD_DARK)
     ctx.fill()
     return s
@@ -389,13 +394,24 @@ def side_bar():
 
 # --- localised pictures ------------------------------------------------------------------
 
+def lobby_shop_button(state, lang):
+    """The lobby packs its shop button 15 and 13 points into its neighbours, so the drawn
+    button keeps 17 clear points each side."""
+    pad, w, h = 17, 60, 36
+    s, ctx = canvas(w + 2 * pad, h)
+    ctx.set_source_surface(wd.caption_button(w, h, cap("shop", lang), lang, pal.BUTTON_ORANGE,
+                                             state), pad, 0)
+    ctx.paint()
+    return s
+
+
 def caption(key, w, h, colour, state, lang):
     return wd.caption_button(w, h, cap(key, lang), lang, colour, state)
 
 
 def chapter_button(index, state, lang):
     """Chapter cards of the lobby: a window onto the chapter's scene with its name."""
-    from . import scenes
+    from . import scenes, zombies
     w, h = 130, 190
     s, ctx = canvas(w, h)
     locked = state == "locked"
@@ -409,9 +425,22 @@ def chapter_button(index, state, lang):
     rounded_rect(ctx, 8, 8 + dy, w - 18, h - 60, 9)
     ctx.clip()
     ctx.translate(8, 8 + dy)
-    ctx.scale((w - 18) / 200.0, (h - 60) / 200.0)
-    ctx.translate(-150, -60)
+    k = (h - 60) / 320.0
+    ctx.scale(k, k)
+    ctx.translate(-150, 0)
     scenes.paint_scene(ctx, index, detail=False)
+    ctx.restore()
+    # the chapter's signature zombie stepping out of the picture
+    kind, zh = CHAPTER_ZOMBIES[index]
+    fig = zombies.frame(kind, zombies.walk_pose(kind, 0.3))
+    zk = zh / fig.get_height()
+    ctx.save()
+    rounded_rect(ctx, 8, 8 + dy, w - 18, h - 60, 9)
+    ctx.clip()
+    ctx.translate(w / 2 - 4 - fig.get_width() * zk * 0.45, h - 56 + dy - zh)
+    ctx.scale(zk, zk)
+    ctx.set_source_surface(fig, 0, 0)
+    ctx.paint()
     ctx.restore()
     if locked or state == "pressed":
         rounded_rect(ctx, 8, 8 + dy, w - 18, h - 60, 9)
@@ -567,7 +596,7 @@ def localised_tasks():
         t.append(("get%d" % i, caption, ("get", 90, 38, pal.BUTTON_ORANGE, st)))
         t.append(("lf%d" % i, caption, ("lf", 104, 38, pal.BUTTON_ORANGE, st)))
         t.append(("ok%d" % i, caption, ("ok", 96, 36, pal.BUTTON_GREEN, st)))
-        t.append(("shop%d" % i, caption, ("shop", 70, 36, pal.BUTTON_ORANGE, st)))
+        t.append(("shop%d" % i, lobby_shop_button, (st,)))
         t.append(("start%d" % i, start_button, (st,)))
         t.append(("up%d" % i, small_button, ("up", st, pal.BUTTON_ORANGE)))
     t.append(("up3", small_button, ("up", "disabled", pal.BUTTON_ORANGE)))
