@@ -8,7 +8,6 @@ import importlib
 import io
 import multiprocessing
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))

@@ -10,7 +10,7 @@ import cairo
 from . import palette as pal
 from . import weapons
 from . import widgets as wd
-from .prim import canvas, ellipse, polygon, rgba, rounded_rect, shade, star, text, text_gradient
+from .prim import canvas, ellipse, polygon, rgba, rounded_rect, shade, text, text_gradient
 
 BAR_W, BAR_H = 250, 62
 BUTTON = 46

@@ -503,46 +503,57 @@ def settings_board(lang):
 
 
 def level_end_board(kind, lang):
-    """Success or failure panel, entered from the left edge."""
+    """Success or failure panel, entered from the left edge. The counters are placed by the
+    game at (0.6 w, 0.46 h − 5), (0.6 w, 0.33 h − 7) and (0.4 w, 0.13 h − 6) from the lower
+    left (the failure panel's gold at 0.43 h − 5, and no bonus); the rows sit under them."""
     w, h = 300, 250
     s, ctx = canvas(w, h)
-    wd.board(ctx, -14, 0, w + 14, h, 31 if kind == "success" else 33)
-    colour = pal.BUTTON_GREEN if kind == "success" else pal.BUTTON_RED
+    success = kind == "success"
+    wd.board(ctx, -14, 0, w + 14, h, 31 if success else 33)
+    colour = pal.BUTTON_GREEN if success else pal.BUTTON_RED
     plate = wd.title_plate(220, 44, cap(kind, lang), lang, colour)
     ctx.set_source_surface(plate, (w - 220) / 2, 10)
     ctx.paint()
-    if kind == "success":
-        rows = (("gold", 0.54), ("bonus", 0.67), ("total", 0.87))
-        for key, fy in rows:
-            y = h * fy
-            wd.inner_panel(ctx, 24, y - 15, w - 50, 30, alpha=0.05)
-            text(ctx, cap(key, lang), 30, y, 14, lang, align="left", max_width=110)
-            c, cc = canvas(1, 1)
-        for fy in (0.54, 0.67, 0.87):
-            wd.coin(ctx, w * 0.55 - 12, h * fy, 8)
+    gold_y = h - (0.46 * h - 5) if success else h - (0.43 * h - 5)
+    rows = [("gold", gold_y)] + ([("bonus", h - (0.33 * h - 7))] if success else [])
+    for key, y in rows:
+        wd.inner_panel(ctx, 22, y - 15, w - 46, 30, alpha=0.05)
+        text(ctx, cap(key, lang), 32, y, 14, lang, align="left", max_width=86)
+        wd.coin(ctx, 134, y, 8)
+    total_y = h - (0.13 * h - 6)
+    rounded_rect(ctx, 22, total_y - 17, w - 46, 34, 10)
+    rgba(ctx, pal.darker(pal.GOLD_DARK, 0.5), 0.85)
+    ctx.fill_preserve()
+    rgba(ctx, pal.GOLD)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    text(ctx, cap("total", lang), 30, total_y - 20, 11, lang, align="left", max_width=80,
+         fill=pal.GOLD)
+    wd.coin(ctx, 196, total_y, 10)
+    if success:
+        for x, y, r in ((110, 84, 13), (150, 78, 17), (190, 84, 13)):
+            star(ctx, x, y, r, r * 0.45, 5)
+            shade(ctx, pal.GOLD, outline=1.6, spread=0.45)
     else:
-        from .prim import text_gradient
-        for i, y in enumerate((100, 140, 180)):
-            pass
-        ctx.save()
-        ctx.translate(w / 2, 150)
-        # a broken barricade plank as the failure picture
-        for a, dx in ((-0.35, -40), (0.25, 30)):
-            ctx.save()
-            ctx.translate(dx, 0)
-            ctx.rotate(a)
-            rounded_rect(ctx, -45, -9, 90, 18, 3)
-            shade(ctx, (0.55, 0.38, 0.22), outline=2)
-            ctx.restore()
-        ctx.restore()
-        from .prim import blob
-        import random
-        rnd = random.Random(4)
-        for _ in range(6):
-            blob(ctx, rnd, w / 2 + rnd.uniform(-70, 70), 190 + rnd.uniform(-10, 20),
-                 rnd.uniform(5, 12))
-            shade(ctx, pal.BLOOD, outline=1.2)
+        _broken_planks(ctx, w / 2, 92)
     return s
+
+
+def _broken_planks(ctx, cx, cy):
+    """The failure picture: a snapped barricade plank with blood under it."""
+    import random
+    from .prim import blob
+    rnd = random.Random(4)
+    for _ in range(6):
+        blob(ctx, rnd, cx + rnd.uniform(-60, 60), cy + 14 + rnd.uniform(-4, 6), rnd.uniform(4, 9))
+        shade(ctx, pal.BLOOD, outline=1.2)
+    for a, dx in ((-0.3, -36), (0.22, 30)):
+        ctx.save()
+        ctx.translate(cx + dx, cy)
+        ctx.rotate(a)
+        rounded_rect(ctx, -40, -8, 80, 16, 3)
+        shade(ctx, (0.55, 0.38, 0.22), outline=2)
+        ctx.restore()
 
 
 def new_chapter_banner(lang):

@@ -7,7 +7,7 @@ upgrade shows. Image names are fixed here and used by the weapon grade table."""
 import cairo
 
 from . import palette as pal
-from .prim import canvas, ellipse, polygon, rgba, rounded_rect, shade, text
+from .prim import canvas, ellipse, polygon, rgba, rounded_rect, shade, star
 
 GRADES = 6
 WEAPON_NAMES = ("knife", "pistol", "grenade", "rocket")
@@ -166,7 +166,6 @@ def picture(w, grade):
     ctx.rotate(-0.12)
     paint_weapon(ctx, w, grade, facing=1)
     ctx.restore()
-    from .prim import star
     for i in range(grade):
         star(ctx, iw / 2 - (grade - 1) * 6 + i * 12, ih - 8, 5.5, 2.4, 5)
         shade(ctx, pal.GOLD, outline=1)

@@ -6,7 +6,7 @@ import random
 import cairo
 
 from . import palette as pal
-from .prim import (canvas, ellipse, glow, polygon, rgba, rounded_rect, shade, star, text,
+from .prim import (canvas, ellipse, polygon, rgba, rounded_rect, shade, star, text,
                    text_gradient)
 
 STATES = ("normal", "pressed", "disabled")
