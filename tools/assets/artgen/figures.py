@@ -61,8 +61,18 @@ def zombie_head(ctx, centre, rx, ry, skin, look, mouth=0.3, tilt=0.0, eye=pal.EY
     ctx.rotate(-tilt)
     ellipse(ctx, 0, 0, rx, ry)
     shade(ctx, skin, outline=max(1.2, rx * 0.16), spread=0.35)
-    # sunken eye facing forward, a glowing pupil
+    # ear on the far side of the face, a brow, the far eye, then the near eye glowing
+    ellipse(ctx, -rx * 0.35, ry * 0.02, rx * 0.18, ry * 0.22)
+    shade(ctx, pal.darker(skin, 0.15), outline=max(0.8, rx * 0.1))
     ex, ey = rx * 0.42, -ry * 0.18
+    ellipse(ctx, ex + rx * 0.42, ey + ry * 0.02, rx * 0.09, ry * 0.12)
+    rgba(ctx, pal.darker(skin, 0.6))
+    ctx.fill()
+    ctx.move_to(ex - rx * 0.3, ey - ry * 0.32)
+    ctx.line_to(ex + rx * 0.5, ey - ry * 0.18)
+    rgba(ctx, pal.darker(skin, 0.55))
+    ctx.set_line_width(max(1.0, ry * 0.12))
+    ctx.stroke()
     ellipse(ctx, ex, ey, rx * 0.26, ry * 0.2)
     rgba(ctx, pal.darker(skin, 0.6))
     ctx.fill()
@@ -223,6 +233,8 @@ def humanoid(ctx, fr, look, pose):
         mid = ((hip[0] + shoulder[0]) / 2 + tw * 0.25, (hip[1] + shoulder[1]) / 2 + 3)
         ellipse(ctx, mid[0], mid[1], tw * (0.45 + belly * 0.4), tw * (0.5 + belly * 0.35))
         shade(ctx, skin, outline=1.5, spread=0.4)
+    if look["shirt"] != skin:
+        clothing(ctx, look, hip, shoulder, tw, rnd)
     extras(ctx, look, hip, shoulder, tw, pose)
     if not look.get("legless"):
         leg(ctx, (hip[0] + max(2, tw * 0.18), hip[1]), leg_len, math.sin(ph) * sw, lw, pants,
@@ -242,6 +254,38 @@ def humanoid(ctx, fr, look, pose):
     hand = draw_arm(front_sh, arms[0] - sway, skin)
     if look.get("weapon"):
         look["weapon"](ctx, hand, arms[0], tw)
+
+
+def clothing(ctx, look, hip, shoulder, tw, rnd):
+    """Wear on a shirt: an open collar, rips showing the skin, a blood stain, a belt."""
+    skin, shirt = look["skin"], look["shirt"]
+    sx, sy = shoulder
+    polygon(ctx, [(sx - tw * 0.22, sy + 1), (sx + tw * 0.22, sy + 1), (sx + tw * 0.02, sy + tw * 0.35)])
+    shade(ctx, skin, outline=1.0, spread=0.2)
+    for _ in range(2):
+        f = rnd.uniform(0.3, 0.75)
+        cx = hip[0] + (sx - hip[0]) * f + rnd.uniform(-0.2, 0.2) * tw
+        cy = hip[1] + (sy - hip[1]) * f
+        r = tw * rnd.uniform(0.12, 0.2)
+        pts = [(cx + math.cos(a) * r * (0.5 if k % 2 else 1.0),
+                cy + math.sin(a) * r * (0.5 if k % 2 else 1.0) * 1.3)
+               for k, a in enumerate(i * math.pi / 4 for i in range(8))]
+        polygon(ctx, pts)
+        rgba(ctx, pal.darker(skin, 0.1))
+        ctx.fill_preserve()
+        rgba(ctx, pal.darker(shirt, 0.55))
+        ctx.set_line_width(0.9)
+        ctx.stroke()
+    blob(ctx, rnd, hip[0] + (sx - hip[0]) * 0.55 + tw * 0.15, hip[1] + (sy - hip[1]) * 0.55,
+         tw * 0.2, wobble=0.7)
+    rgba(ctx, pal.BLOOD, 0.75)
+    ctx.fill()
+    if not look.get("skirt"):
+        ctx.move_to(hip[0] - tw * 0.45, hip[1] - 1)
+        ctx.line_to(hip[0] + tw * 0.5, hip[1] - 2)
+        rgba(ctx, pal.darker(look["pants"], 0.45))
+        ctx.set_line_width(max(1.5, tw * 0.12))
+        ctx.stroke()
 
 
 def extras(ctx, look, hip, shoulder, tw, pose):
