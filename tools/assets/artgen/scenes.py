@@ -413,7 +413,7 @@ def barricade(damage):
     rnd = random.Random(50 + damage)
     wood = (0.58, 0.40, 0.24)
     for wall in (dict(x=418, top=82, bottom=150, posts=(402, 430)),
-                 dict(x=408, top=176, bottom=292, posts=(392, 424))):
+                 dict(x=404, top=214, bottom=300, posts=(388, 420))):
         for px in wall["posts"]:
             ctx.rectangle(px - 4, wall["top"] - 8, 8, wall["bottom"] - wall["top"] + 8)
             shade(ctx, pal.darker(wood, 0.25), outline=1.6, spread=0.25)
@@ -447,16 +447,21 @@ def barricade(damage):
             ctx.set_line_width(1.3)
             ctx.stroke()
     # sandbags at the foot of both walls
-    for x, y in ((395, 298), (420, 296), (444, 300), (405, 155), (430, 153)):
+    for x, y in ((392, 304), (417, 302), (441, 306), (405, 155), (430, 153)):
         sandbag(ctx, x, y, 28, 14)
     return s
 
 
 def barricade_front():
-    """Parts of the post that stand in front of the zombies: barbed wire and front bags."""
+    """What stands in front of everything: the parapet the hero's boots hide behind (he
+    stands with his feet at y 202, between the two walls), the near road's barbed wire and
+    the bags at the bottom edge."""
     s, ctx = canvas(W, H)
     rnd = random.Random(77)
-    for y0, x0, x1 in ((300, 370, 470), (146, 380, 470)):
+    for x, y in ((392, 208), (416, 206), (440, 209), (464, 207), (404, 197), (428, 196),
+                 (452, 198), (474, 197), (416, 186), (440, 185), (464, 187)):
+        sandbag(ctx, x, y, 28, 14)
+    for y0, x0, x1 in ((300, 370, 470),):
         ctx.move_to(x0, y0)
         for i in range(16):
             x = x0 + (x1 - x0) * (i + 1) / 16
