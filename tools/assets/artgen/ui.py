@@ -9,7 +9,6 @@ from .prim import canvas, ellipse, glow, polygon, rgba, rounded_rect, shade, sta
 # Captions of the localised pictures: English, Japanese.
 CAPTIONS = {
     "accept": ("Accept", "受け取る"),
-    "af": ("Ask Friends", "友達に頼む"),
     "al": ("Accept Lives", "ライフを受け取る"),
     "all": ("Select All", "すべて選択"),
     "BG_01": ("FIRST WAVE!", "第1波!"),
@@ -25,7 +24,6 @@ CAPTIONS = {
     "nomore": ("Out of lives!", "ライフがありません!"),
     "guoguanbar": ("NEW CHAPTER UNLOCKED!", "新しい章が解放!"),
     "ld": ("Loading...", "読み込み中..."),
-    "lf": ("Shop", "ショップ"),
     "max": ("MAX", "最大"),
     "next": ("Next", "次へ"),
     "off": ("OFF", "オフ"),
@@ -50,7 +48,6 @@ CAPTIONS = {
     "gold": ("Gold", "ゴールド"),
     "bonus": ("Bonus", "ボーナス"),
     "total": ("Total", "合計"),
-    "soon": ("MORE SOON", "近日公開"),
 }
 CHAPTER_NAMES = (("Dead Street", "死の街"), ("Graveyard", "墓地"), ("Foundry", "鋳造所"),
                  ("Frozen Woods", "凍てつく森"), ("Inferno", "煉獄"))
@@ -250,10 +247,12 @@ def weapon_board():
 
 
 def shop_board():
-    w, h = 470, 296
+    """The rows' table stands at (35, 20) and is 420 × 220 from the lower left; the title at
+    65 below the top edge sits just above it."""
+    w, h = 470, 316
     s, ctx = canvas(w, h)
     wd.board(ctx, 0, 0, w, h, 5)
-    wd.inner_panel(ctx, 28, 50, 414, 226)
+    wd.inner_panel(ctx, 29, h - 244, 412, 228)
     return s
 
 
@@ -297,7 +296,7 @@ def lives_board(seed):
     s, ctx = canvas(w, h)
     wd.board(ctx, 0, 0, w, h, seed)
     if seed == 11:
-        wd.inner_panel(ctx, 8, 52, 284, 150)
+        wd.inner_panel(ctx, 8, 46, 284, 134)
     return s
 
 
@@ -405,6 +404,16 @@ def lobby_shop_button(state, lang):
     return s
 
 
+def label_button(w, h, colour, state, heart, lang):
+    """Buttons of the out-of-lives dialog: the game writes their words ("Ask friends",
+    "+15") and lays the service icon over the left end itself, so only a heart is drawn."""
+    s, ctx = canvas(w, h)
+    dy = wd.pill(ctx, 0, 0, w, h, colour, state)
+    if heart:
+        wd.heart(ctx, 20, h / 2 - 1 + dy, 9)
+    return s
+
+
 def caption(key, w, h, colour, state, lang):
     return wd.caption_button(w, h, cap(key, lang), lang, colour, state)
 
@@ -498,7 +507,7 @@ def settings_board(lang):
     wd.board(ctx, 0, 0, w, h, 21)
     for key, y in (("music", h / 2 - 36), ("sound", h / 2 + 20)):
         wd.inner_panel(ctx, 18, y - 20, w - 36, 40, alpha=0.1)
-        text(ctx, cap(key, lang), 70, y, 15, lang, max_width=90)
+        text(ctx, cap(key, lang), 64, y, 15, lang, max_width=80)
     return s
 
 
@@ -600,12 +609,12 @@ def localised_tasks():
         t.append(("accept%d" % i, caption, ("accept", 100, 38, pal.BUTTON_GREEN, st)))
         t.append(("send%d" % i, caption, ("send", 100, 38, pal.BUTTON_GREEN, st)))
     for i, st in ((1, "normal"), (2, "pressed")):
-        t.append(("af%d" % i, caption, ("af", 104, 38, pal.BUTTON_BLUE, st)))
+        t.append(("af%d" % i, label_button, (104, 38, pal.BUTTON_BLUE, st, False)))
         t.append(("all%d" % i, caption, ("all", 100, 38, pal.BUTTON_ORANGE, st)))
         t.append(("buy%d" % i, caption, ("buy", 90, 38, pal.BUTTON_GREEN, st)))
         t.append(("cancel%d" % i, caption, ("cancel", 96, 36, pal.BUTTON_RED, st)))
         t.append(("get%d" % i, caption, ("get", 90, 38, pal.BUTTON_ORANGE, st)))
-        t.append(("lf%d" % i, caption, ("lf", 104, 38, pal.BUTTON_ORANGE, st)))
+        t.append(("lf%d" % i, label_button, (104, 38, pal.BUTTON_ORANGE, st, True)))
         t.append(("ok%d" % i, caption, ("ok", 96, 36, pal.BUTTON_GREEN, st)))
         t.append(("shop%d" % i, lobby_shop_button, (st,)))
         t.append(("start%d" % i, start_button, (st,)))
