@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Composes the game screen from the generated pictures at the positions the game uses, for
 review: background, barricade, a zombie of every kind on its road, the hero with a gun, the
-HUD panel, the weapon bar and the kill counter, one picture per chapter; and the lobby's first
-page in English and Japanese.
+HUD panel, the weapon bar and the kill counter, one picture per chapter; the lobby's first
+page in English and Japanese; the weapon screen, alone and under its upgrade dialog.
 
 usage: scene_preview.py RESOURCES_DIR OUTPUT_DIR"""
 
@@ -149,6 +149,59 @@ def lobby(res, lang):
     return s.img
 
 
+def glyphs(s, text, scale, spacing):
+    """An image-glyph label: l/v/gang/z pictures side by side, scaled."""
+    names = {"L": "l.png", "V": "v.png", "-": "gang.png"}
+    pics = [s.picture(names.get(ch, "z%s.png" % ch)) for ch in text]
+    pics = [p.resize((max(1, int(p.width * scale)), max(1, int(p.height * scale)))) for p in pics]
+    w = sum(p.width for p in pics) + spacing * scale * (len(pics) - 1)
+    out = Image.new("RGBA", (max(1, int(w)), max(p.height for p in pics)))
+    x = 0
+    for p in pics:
+        out.alpha_composite(p, (int(x), 0))
+        x += p.width + spacing * scale
+    return out
+
+
+def weapon_screen(res, lang, with_dialog):
+    sfx = "-ja" if lang == "ja" else ""
+    s = Screen(res, "changjing_0.jpg")
+    board = s.picture("bigban.png").copy()
+    s.put("x1.png", 488, 266, (1, 0.5), into=board)
+    s.put("start1%s.png" % sfx, board.width, 0, (1, 0), into=board)
+    fw, fh = s.picture("wuqikuang.png").size
+    places = {2: (10, 62), 0: (10, 62 + fh), 1: (10 + fw - 5, 62 + fh), 3: (10 + fw - 5, 62)}
+    names = ("knife", "pistol", "grenade", "rocket")
+    for k, (x, y) in places.items():
+        frame = s.picture("wuqikuang.png").copy()
+        s.put("weapon_%s_%d.png" % (names[k], k + 2), 44, 44, into=frame)
+        s.put("gold_upgrade.png", 94, 20, into=frame)
+        s.put("max%s.png" % sfx if k == 3 else "up1%s.png" % sfx, 178, 80, (1, 1), into=frame)
+        s.put(glyphs(s, "LV-%d" % (k + 2), 0.6, -5), 8, 84, (0, 1), into=frame)
+        s.put(glyphs(s, "%d" % (1200 * (k + 1)), 0.7, -4), 104, 10, (0, 0), into=frame)
+        s.put(frame, x, y, (0, 0), into=board)
+    s.put(board, W / 2, H / 2)
+    if with_dialog:
+        dim = Image.new("RGBA", (W, H), (0, 0, 0, 125))
+        s.img.alpha_composite(dim)
+        d = s.picture("tcmb.png").copy()
+        s.put("x1.png", 400, 240, into=d)
+        s.put("buy1%s.png" % sfx, 222, 104, (0, 0.5), into=d)
+        s.put("up1%s.png" % sfx, 402, 104, (1, 0.5), into=d)
+        s.put("jb01.png", 108, 104, into=d)
+        s.put(glyphs(s, "1800", 1.0, -4), 108 + 14 + 10, 104, (0, 0.5), into=d)
+        for x, g in ((164, 2), (314, 3)):
+            s.put("weapon_grenade_%d.png" % g, x, 222, into=d)
+        for x, g in ((124, 2), (274, 3)):
+            icon = s.put("weili.png", x, 182, (0, 1), into=d)
+            s.put(glyphs(s, "%d" % (40 * g), 0.6, -4), x + icon.width, 182 - icon.height / 2,
+                  (0, 0.5), into=d)
+            s.put("zidan.png", x, 182 - icon.height + 10, (0, 1), into=d)
+            s.put(glyphs(s, "LV-%d" % g, 0.6, -5), x + 2, 260, (0, 1), into=d)
+        s.put(d, W / 2, H / 2)
+    return s.img
+
+
 CASTS = [
     [(1, 1, 40, 0.8), (2, 1, 10, 0.55), (3, 2, 190, 0.7), (14, 2, 200, 0.4), (6, 1, 60, 0.3)],
     [(5, 1, 50, 0.85), (7, 1, 20, 0.5), (8, 2, 180, 0.75), (9, 2, 205, 0.45), (4, 1, 32, 0.25)],
@@ -169,6 +222,11 @@ def main():
     for lang in ("en", "ja"):
         path = os.path.join(sys.argv[2], "scene_lobby_%s.png" % lang)
         lobby(sys.argv[1], lang).save(path)
+        print(path)
+    for lang, dialog in (("en", False), ("ja", True)):
+        path = os.path.join(sys.argv[2], "scene_weapons_%s%s.png"
+                            % (lang, "_upgrade" if dialog else ""))
+        weapon_screen(sys.argv[1], lang, dialog).save(path)
         print(path)
 
 

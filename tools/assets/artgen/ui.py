@@ -236,13 +236,17 @@ def plain_board(w, h, seed):
 
 
 def weapon_board():
-    """The weapon screen board, also the level-select panel (480 × 290)."""
+    """The weapon screen board, also the level-select panel (480 × 290): a well for the title
+    that hangs from y 262 (from the bottom), the close button at (488, 266)."""
     w, h = 480, 290
     s, ctx = canvas(w, h)
     wd.board(ctx, 0, 0, w, h, 3)
-    rounded_rect(ctx, 120, 236, 240, 32, 10)
+    rounded_rect(ctx, 130, 20, 220, 30, 12)
     rgba(ctx, pal.BOARD_DARK, 0.8)
-    ctx.fill()
+    ctx.fill_preserve()
+    rgba(ctx, pal.TRIM_DARK)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
     return s
 
 
@@ -301,26 +305,36 @@ def lives_board(seed):
 
 
 def upgrade_board():
-    w, h = 420, 264
+    """Upgrade dialog (420 × 280): the current and next pictures at (164, 222) and (314, 222)
+    from the lower left with their stats under them, the price and buttons on a strip at y 104."""
+    w, h = 420, 280
     s, ctx = canvas(w, h)
     wd.board(ctx, 0, 0, w, h, 13)
-    # two picture wells, an arrow between them
-    for x in (104, 254):
-        wd.inner_panel(ctx, x, 70, 120, 150)
-    polygon(ctx, [(232, 135), (246, 145), (232, 155)])
+    for x in (100, 250):
+        wd.inner_panel(ctx, x, 16, 128, 124)
+    polygon(ctx, [(232, 50), (246, 60), (232, 70)])
     shade(ctx, pal.GOLD, outline=1.5)
-    wd.inner_panel(ctx, 70, 84, 160, 40, alpha=0.1)
+    wd.inner_panel(ctx, 90, h - 104 - 22, 320, 44, alpha=0.1)
     return s
 
 
 def weapon_frame():
-    w, h = 200, 88
+    """One weapon on the weapon screen, 232 × 88 so that two side by side (5 overlapping) fill
+    the board: picture well centred at (44, 44), price strip from the coin at (94, 20), the
+    upgrade button's corner at (178, 80), all from the lower left."""
+    w, h = 232, 88
     s, ctx = canvas(w, h)
     rounded_rect(ctx, 2, 2, w - 4, h - 4, 10)
     shade(ctx, pal.BOARD_INNER, outline=2, spread=0.2)
-    rounded_rect(ctx, 6, 6, 80, h - 12, 8)
+    rounded_rect(ctx, 6, 6, 78, h - 12, 8)
     rgba(ctx, pal.BOARD_DARK, 0.85)
     ctx.fill()
+    rounded_rect(ctx, 84, h - 31, 96, 22, 10)
+    rgba(ctx, pal.BOARD_DARK, 0.7)
+    ctx.fill()
+    for x, y in ((w - 12, 12), (w - 12, h - 12)):
+        ellipse(ctx, x, y, 3, 3)
+        shade(ctx, pal.RIVET, outline=1)
     return s
 
 

@@ -150,10 +150,11 @@ def hand_image(w, grade):
 
 
 def picture(w, grade):
-    """Weapon screen / upgrade dialog picture, with stars for the grade."""
-    iw, ih = 120, 70
+    """Weapon screen and upgrade dialog picture, with a star per grade. 84 wide: the weapon
+    screen centres it 44 points into a frame, the dialog 150 points apart from the next one."""
+    iw, ih = 84, 66
     s, ctx = canvas(iw, ih)
-    g = cairo.RadialGradient(iw / 2, ih / 2 - 6, 4, iw / 2, ih / 2 - 6, 60)
+    g = cairo.RadialGradient(iw / 2, ih / 2 - 6, 4, iw / 2, ih / 2 - 6, 44)
     metal = FINISH[(grade - 1) % GRADES][2]
     g.add_color_stop_rgba(0, *metal, 0.45)
     g.add_color_stop_rgba(1, *metal, 0)
@@ -162,12 +163,13 @@ def picture(w, grade):
     ctx.fill()
     ctx.save()
     ctx.translate(iw / 2, ih / 2 - 6)
-    ctx.scale(0.85 if w == 3 else 1.0, 0.85 if w == 3 else 1.0)
-    ctx.rotate(-0.12)
+    k = 0.58 if w == 3 else 0.72
+    ctx.scale(k, k)
+    ctx.rotate(-0.15)
     paint_weapon(ctx, w, grade, facing=1)
     ctx.restore()
     for i in range(grade):
-        star(ctx, iw / 2 - (grade - 1) * 6 + i * 12, ih - 8, 5.5, 2.4, 5)
+        star(ctx, iw / 2 - (grade - 1) * 5.5 + i * 11, ih - 7, 5, 2.2, 5)
         shade(ctx, pal.GOLD, outline=1)
     return s
 
