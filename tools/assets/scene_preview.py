@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Composes the game screen from the generated pictures at the positions the game uses, for
 review: background, barricade, a zombie of every kind on its road, the hero with a gun, the
-HUD panel, the weapon bar and the kill counter, one picture per chapter; the lobby's first
+HUD panel, the weapon bar and the kill counter, one picture per chapter (the first under the
+intro banner); the lobby's first
 page in English and Japanese; the weapon screen, alone and under its upgrade dialog.
 
 usage: scene_preview.py RESOURCES_DIR OUTPUT_DIR"""
@@ -95,7 +96,7 @@ def compose(res, chapter, cast):
     pw, ph = panel.size
     s.put("hero_HP.png", 0.5 * pw - 14, 0.5 * ph + 15, into=panel)
     for i, d in enumerate("125"):
-        s.put("gold_%s.png" % d, 0.33 * pw + i * 12, 0.35 * ph, into=panel)
+        s.put("gold_%s.png" % d, 0.33 * pw + i * 13, 0.35 * ph, (0, 0), into=panel)
     s.put("Pause_2.png", 0.93 * pw, 0.94 * ph, (0.68, 1.0), into=panel)
     s.put(panel, W, H, (1, 1))
     bar = s.picture("weapon_bottom.png").copy()
@@ -112,9 +113,19 @@ def compose(res, chapter, cast):
         s.put(item, int(ix), iy, (0, 0), into=bar)
     s.put(bar, 0, H, (0, 1))
     jindu = s.picture("jindu.png").copy()
-    s.put("j4.png", 0.1 * W + 7 + 22, 0.05 * H - 7, into=jindu)
-    s.put("j2.png", 0.1 * W + 7 + 22 + 9, 0.05 * H - 7, into=jindu)
+    s.put("j4.png", 0.1 * W + 7 + 22, 0.05 * H - 7, (0, 0), into=jindu)
+    s.put("j2.png", 0.1 * W + 7 + 22 + 9, 0.05 * H - 7, (0, 0), into=jindu)
     s.put(jindu, 0.9 * W - 5, 0.05 * H + 5)
+    banner = s.picture("kaichang.png").copy()
+    s.put("wave.png", 0.42 * W, 0.14 * H - 2, into=banner)
+    s.put("wgang.png", 0.55 * W, 0.14 * H, into=banner)
+    s.put("w%d.png" % (chapter + 1), 0.48 * W, 0.08 * H, (0, 0), into=banner)
+    for i, d in enumerate("10"):
+        s.put("w%s.png" % d, 0.56 * W + i * (26 - 5), 0.08 * H, (0, 0), into=banner)
+    if chapter == 0:
+        dim = Image.new("RGBA", (W, H), (0, 0, 0, 125))
+        s.img.alpha_composite(dim)
+        s.put(banner, W / 2, H / 2)
     return s.img
 
 

@@ -1,5 +1,7 @@
 """The game scene's heads-up pieces: digit glyphs, bars, the weapon bar and its buttons.
 
+Digit labels stand on their position with their first glyph's lower-left corner.
+
 The weapon bar's items sit at x = 12, 0.2 w + 13, 0.5 w − 8 and 0.7 w − 10 with their cooldown
 overlays 5–7 points in and 6 up, so the buttons are 46 square, the overlay 36 and the bar 250."""
 
@@ -18,18 +20,19 @@ COOLDOWN = 36
 
 # Digit styles: (width, height, font size, top colour, bottom colour)
 DIGITS = {
-    "bullet_%s": (20, 20, 15, pal.TEXT_LIGHT, (0.75, 0.75, 0.70)),
+    "bullet_%s": (18, 20, 15, pal.TEXT_LIGHT, (0.75, 0.75, 0.70)),
     "gold_%s": (13, 18, 16, pal.lighter(pal.GOLD, 0.4), pal.GOLD_DARK),
     "j%s": (11, 14, 13, pal.TEXT_LIGHT, (0.95, 0.65, 0.30)),
     "w%s": (26, 34, 32, pal.lighter(pal.GOLD, 0.5), pal.FIRE_OUTER),
     "z%s": (16, 22, 20, pal.lighter(pal.GOLD, 0.5), pal.GOLD_DARK),
 }
 EXTRA_GLYPHS = (("l.png", "L", "z%s"), ("v.png", "V", "z%s"), ("gang.png", "-", "z%s"),
-                ("qian.png", "$", "z%s"), ("wgang.png", "-", "w%s"))
+                ("qian.png", "$", "z%s"), ("wgang.png", "-", "w%s", 14))
 
 
-def glyph(style, ch):
+def glyph(style, ch, width=None):
     w, h, size, top, bottom = DIGITS[style]
+    w = width or w
     s, ctx = canvas(w, h)
     text(ctx, ch, w / 2, h / 2, size, fill=text_gradient(h * 0.15, h * 0.85, top, bottom),
          outline_width=max(2.0, size * 0.2))
@@ -37,8 +40,10 @@ def glyph(style, ch):
 
 
 def hero_panel():
-    """Top-right panel: HP bar well at (0.5 w − 14, 0.5 h + 15) y up, gold at (0.33 w, 0.35 h)."""
-    w, h = 160, 76
+    """Top-right panel, 160 × 90. From its lower left the game centres the HP bar at
+    (0.5 w − 14, 0.5 h + 15), starts the gold digits at (0.33 w, 0.35 h) and hangs the pause
+    button from (0.93 w, 0.94 h); the wells sit under those."""
+    w, h = 160, 90
     s, ctx = canvas(w, h)
     pts = [(0, 0), (w, 0), (w, h - 6), (w - 10, h), (22, h), (4, h - 20)]
     polygon(ctx, [(x, y + 3) for x, y in pts])
@@ -50,19 +55,19 @@ def hero_panel():
     rgba(ctx, pal.TRIM)
     ctx.set_line_width(2.5)
     ctx.stroke()
-    # HP well centred at (66, 23) y down
-    rounded_rect(ctx, 14, 15, 104, 17, 8)
+    hp_y = h - (0.5 * h + 15)
+    rounded_rect(ctx, 14, hp_y - 9, 104, 18, 8)
     rgba(ctx, (0.05, 0.04, 0.05))
     ctx.fill_preserve()
     rgba(ctx, pal.OUTLINE)
     ctx.set_line_width(1.5)
     ctx.stroke()
-    wd.heart(ctx, 12, 23, 8)
-    # gold well around (53, 49) y down
-    rounded_rect(ctx, 18, 39, 84, 21, 10)
+    wd.heart(ctx, 12, hp_y, 8)
+    gold_top = h - 0.35 * h - DIGITS["gold_%s"][1]
+    rounded_rect(ctx, 18, gold_top - 2, 92, DIGITS["gold_%s"][1] + 4, 10)
     rgba(ctx, (0.05, 0.04, 0.05), 0.75)
     ctx.fill()
-    wd.coin(ctx, 24, 49, 8)
+    wd.coin(ctx, 32, gold_top + DIGITS["gold_%s"][1] / 2, 8)
     for x, y in ((8, 7), (w - 8, h - 12)):
         ellipse(ctx, x, y, 2.5, 2.5)
         shade(ctx, pal.RIVET, outline=1)
@@ -112,8 +117,10 @@ def progress_bar():
     ctx.set_line_width(1.6)
     ctx.stroke()
     skull(ctx, 14, 12, 8)
-    text(ctx, "KILLS", 42, 12.5, 10, fill=pal.TEXT_LIGHT, outline_width=2)
-    text(ctx, "%", w - 10, 12.5, 11, fill=pal.GOLD, outline_width=2)
+    text(ctx, "KILLS", 44, 12.5, 10, fill=pal.TEXT_LIGHT, outline_width=2)
+    rounded_rect(ctx, 72, 4, w - 78, h - 10, 7)
+    rgba(ctx, (0.05, 0.04, 0.05), 0.7)
+    ctx.fill()
     return s
 
 
@@ -318,8 +325,8 @@ def image_tasks():
     for style in DIGITS:
         for d in range(10):
             t.append((style % d + ".png", glyph, (style, str(d))))
-    for name, ch, style in EXTRA_GLYPHS:
-        t.append((name, glyph, (style, ch)))
+    for name, ch, style, *width in EXTRA_GLYPHS:
+        t.append((name, glyph, (style, ch) + tuple(width)))
     t += [("hero_bottom.png", hero_panel, ()), ("hero_HP.png", hero_hp, ()),
           ("zombie_hp.png", zombie_hp, (False,)), ("zombie_hp_bottom.png", zombie_hp, (True,)),
           ("jindu.png", progress_bar, ()), ("Pause_1.png", pause_button, ("pressed",)),

@@ -664,7 +664,8 @@ def localised_tasks():
     t.append(("getmore", caption_plate, ("getmore", 230, 36)))
     t.append(("nomore", caption_plate, ("nomore", 230, 36)))
     t.append(("ld", text_caption, ("ld", 130, 26, 15, pal.TEXT_LIGHT)))
-    t.append(("wave", text_caption, ("wave", 90, 30, 22, pal.GOLD)))
+    # centred 28 left of the chapter digits on the intro banner, so it stays under 56 wide
+    t.append(("wave", text_caption, ("wave", 56, 30, 20, pal.GOLD)))
     t.append(("message3", message_disabled, ()))
     t.append(("on", toggle, (True,)))
     t.append(("off", toggle, (False,)))
