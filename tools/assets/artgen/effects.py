@@ -312,9 +312,23 @@ def green_burst(t, size, seed):
         blob(ctx, rnd, c + math.cos(a) * d, c + math.sin(a) * d, r)
         col = (0.45, 0.65, 0.15) if rnd.random() < 0.5 else pal.BLOOD
         rgba(ctx, col, a0)
-        ctx.fill()
+        ctx.fill_preserve()
+        rgba(ctx, pal.OUTLINE, a0 * 0.7)
+        ctx.set_line_width(1.0)
+        ctx.stroke()
     if t < 0.35:
         glow(ctx, c, c, size * 0.4 * (0.4 + t * 2), (0.85, 1.0, 0.5), 1 - t * 2.5)
+    return s
+
+
+def bloated_burst(t):
+    """The bloated boss bursting: a flash, then bile and blood flung wide, then a haze."""
+    s, ctx = canvas(110, 110)
+    if t < 0.5:
+        ctx.set_source_surface(explosion(t * 0.8, 110, 16, smoke=False), 0, 0)
+        ctx.paint_with_alpha(1 - t)
+    ctx.set_source_surface(green_burst(t, 110, 15), 0, 0)
+    ctx.paint()
     return s
 
 
@@ -408,8 +422,7 @@ def draw_sheet(sheet):
         return _frames(["boom%04d.png" % k for k in KIND10_FRAMES],
                        lambda t: green_burst(t, 80, 10))
     if sheet == "boss_4_bomb.plist":
-        return _frames(["boss_dead_4_%d.png" % k for k in range(1, 22)],
-                       lambda t: explosion(t, 110, 15))
+        return _frames(["boss_dead_4_%d.png" % k for k in range(1, 22)], bloated_burst)
     out = {}
     if sheet == "blood_bomb.plist":
         for k in range(1, 6):

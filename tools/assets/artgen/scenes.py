@@ -9,7 +9,8 @@ import random
 import cairo
 
 from . import palette as pal
-from .prim import blob, canvas, ellipse, glow, polygon, rgba, rounded_rect, shade, star, text
+from .prim import (blob, canvas, ellipse, glow, polygon, rgba, rounded_rect, shade, star, text,
+                   text_gradient)
 
 W, H = 480, 320
 
@@ -338,7 +339,6 @@ def loading_background():
 
 def title(ctx, cx, cy, size):
     """The game's name as a logo."""
-    from .prim import text_gradient
     text(ctx, "GRAVELURK", cx + 3, cy + 4, size, fill=pal.SHADOW, outline=pal.SHADOW,
          outline_width=6)
     text(ctx, "GRAVELURK", cx, cy, size,

@@ -1,10 +1,14 @@
 """Panels, buttons and icons of the lobby, dialogs, shop, weapon screen and level end."""
 
 import math
+import random
+
+import cairo
 
 from . import palette as pal
+from . import scenes, zombies
 from . import widgets as wd
-from .prim import canvas, ellipse, glow, polygon, rgba, rounded_rect, shade, star, text
+from .prim import blob, canvas, ellipse, glow, polygon, rgba, rounded_rect, shade, star, text
 
 # Captions of the localised pictures: English, Japanese.
 CAPTIONS = {
@@ -211,7 +215,6 @@ def coin_icon(d):
 def top_bar():
     w, h = 480, 44
     s, ctx = canvas(w, h)
-    import cairo
     g = cairo.LinearGradient(0, 0, 0, h)
     g.add_color_stop_rgba(0, *pal.BOARD_DARK, 0.95)
     g.add_color_stop_rgba(1, *pal.BOARD, 0.85)
@@ -389,7 +392,6 @@ def loading_icon():
 
 
 def side_bar():
-    import cairo
     w, h = 40, 320
     s, ctx = canvas(w, h)
     g = cairo.LinearGradient(0, 0, w, 0)
@@ -434,7 +436,6 @@ def caption(key, w, h, colour, state, lang):
 
 def chapter_button(index, state, lang):
     """Chapter cards of the lobby: a window onto the chapter's scene with its name."""
-    from . import scenes, zombies
     w, h = 130, 190
     s, ctx = canvas(w, h)
     locked = state == "locked"
@@ -564,8 +565,6 @@ def level_end_board(kind, lang):
 
 def _broken_planks(ctx, cx, cy):
     """The failure picture: a snapped barricade plank with blood under it."""
-    import random
-    from .prim import blob
     rnd = random.Random(4)
     for _ in range(6):
         blob(ctx, rnd, cx + rnd.uniform(-60, 60), cy + 14 + rnd.uniform(-4, 6), rnd.uniform(4, 9))

@@ -4,6 +4,8 @@ One drawing per weapon, centred on the origin, about 100 units long, muzzle towa
 the grade changes the finish (steel, blued, camouflage, chrome, gold, dark crimson), so that an
 upgrade shows. Image names are fixed here and used by the weapon grade table."""
 
+import math
+
 import cairo
 
 from . import palette as pal
@@ -107,7 +109,6 @@ def _grenade(ctx, metal, wood, trim, grade):
     ellipse(ctx, -6, -1, 11, 11)
     shade(ctx, pal.darker(metal, 0.2), outline=1.5)
     for k in range(6):
-        import math
         a = k * math.pi / 3
         ellipse(ctx, -6 + 6 * math.cos(a), -1 + 6 * math.sin(a), 2.4, 2.4)
         rgba(ctx, pal.OUTLINE)
