@@ -252,7 +252,7 @@ def humanoid(ctx, fr, look, pose):
         ellipse(ctx, neck[0], neck[1], rx * 0.5, ry * 0.25)
         shade(ctx, pal.BLOOD, outline=1.2)
     hand = draw_arm(front_sh, arms[0] - sway, skin)
-    if look.get("weapon"):
+    if look.get("weapon") and not pose.get("thrown"):
         look["weapon"](ctx, hand, arms[0], tw)
 
 
@@ -404,11 +404,11 @@ def quadruped(ctx, fr, look, pose):
     x1 += lunge * fr.w * 0.08
     bob = math.sin(ph * 2) * 1.5
     by = y0 + bob - pose.get("crouch", 0) * fr.h
-    bh = max(d * fr.h, 8)
+    bh = max(d * fr.h, 8) * look.get("body_fat", 1.0)
     skin = look["skin"]
     ground = fr.h - 2
     legs = [(x0 + (x1 - x0) * 0.15, 0.0), (x0 + (x1 - x0) * 0.85, math.pi)]
-    lw = max(4, bh * 0.35)
+    lw = max(4, bh * 0.3)
     for k, (lx, off) in enumerate(legs):
         for side, col in ((1, pal.darker(skin, 0.25)), (-1, skin)):
             swing = math.sin(ph + off + (0 if side > 0 else math.pi)) * 0.5
@@ -429,14 +429,10 @@ def quadruped(ctx, fr, look, pose):
         rgba(ctx, (0.92, 0.88, 0.78))
         ctx.set_line_width(1.5)
         ctx.stroke()
-    if look.get("sac"):
-        ellipse(ctx, x1 - 2, by + bh * 0.35, bh * 0.45 * (1 + pose.get("mouth", 0) * 0.3),
-                bh * 0.4)
-        shade(ctx, (0.60, 0.80, 0.25), outline=1.3)
     hc_x, hc_y = fr.p(ha + hc / 2, hb + hd / 2)
     hc_x += lunge * fr.w * 0.08
     hc_y += bob
-    hr = max(hc * fr.w, hd * fr.h) * 0.6
+    hr = max(hc * fr.w, hd * fr.h) * 0.6 * look.get("head_scale", 1.0)
     ctx.move_to(x1 - 4, by - 2)
     ctx.line_to(hc_x - hr * 0.4, hc_y)
     rgba(ctx, pal.OUTLINE)
@@ -469,8 +465,22 @@ def quadruped(ctx, fr, look, pose):
         rgba(ctx, pal.EYE_RED)
         ctx.fill()
     else:
+        if look.get("sac"):
+            # a bile pouch under the jaw that swells before each spit
+            m = pose.get("mouth", 0.0)
+            ellipse(ctx, hc_x - hr * 0.1, hc_y + hr * 0.9, hr * (0.8 + 0.35 * m), hr * (0.6 + 0.3 * m))
+            shade(ctx, (0.62, 0.82, 0.22), outline=1.3, spread=0.45)
+            for k in range(3):
+                ellipse(ctx, hc_x - hr * 0.4 + k * hr * 0.35, hc_y + hr * 0.85, hr * 0.1, hr * 0.1)
+                rgba(ctx, (0.85, 0.95, 0.5), 0.9)
+                ctx.fill()
         zombie_head(ctx, (hc_x, hc_y), hr, hr * 1.05, skin, look, pose.get("mouth", 0.3),
                     pose.get("tilt", 0.0), look.get("eye", pal.EYE))
+        if look.get("sac") and pose.get("mouth", 0.0) > 0.7:
+            for k in range(4):
+                ellipse(ctx, hc_x + hr * (1.2 + k * 0.5), hc_y + hr * 0.3 + k, hr * 0.22, hr * 0.16)
+                rgba(ctx, (0.62, 0.85, 0.20), 0.9)
+                ctx.fill()
 
 
 def flyer(ctx, fr, look, pose):

@@ -51,9 +51,9 @@ KINDS = {
              body_type="humanoid", skin=(0.40, 0.48, 0.42), shirt=(0.40, 0.48, 0.42),
              pants=(0.25, 0.22, 0.22), wear="bald", build=1.2, arm=1.1, arm_w=1.3,
              hip=0.15, extra="spikes", head_scale=1.4, eye=pal.EYE_RED, seed=11),
-    12: dict(size=(100, 64), body=(0.28, 0.4, 0.22, 0.1), head=(0.5, 0.375, 0.1, 0.1),
-             body_type="quadruped", skin=(0.55, 0.66, 0.30), sac=True, wear="bald",
-             seed=12),
+    12: dict(size=(110, 76), body=(0.28, 0.4, 0.22, 0.1), head=(0.5, 0.375, 0.1, 0.1),
+             body_type="quadruped", skin=(0.50, 0.58, 0.34), sac=True, wear="bald",
+             body_fat=2.6, head_scale=1.5, extra="ribs", seed=12),
     13: dict(size=(210, 240), body=(0.376, 0.376, 0.148, 0.22), head=(0.524, 0.6, 0.2, 0.1),
              body_type="stilt", skin=(0.45, 0.30, 0.45), seed=13),
     14: dict(size=(96, 100), body=(0.2, 0.08, 0.14, 0.64), head=(0.34, 0.73, 0.09, 0.1875),
@@ -320,7 +320,9 @@ def sheet_frames(sheet):
         first = numbered("js-1000%d.png", 11, 16)
         _seq(out, first, lambda t: frame(14, attack_pose(14, t * 0.45, "throw")))
         second = ["js-100018.png", "js-100019.png", "js-100020.png"]
-        _seq(out, second, lambda t: frame(14, attack_pose(14, 0.45 + t * 0.55, "throw")))
+        # the lump leaves the hand as the second part starts
+        _seq(out, second, lambda t: frame(14, dict(attack_pose(14, 0.45 + t * 0.55, "throw"),
+                                                   thrown=True)))
         _corpses(out, 14)
     elif sheet == "zombie_16.plist":
         # walk 1..7, attack 8..17 share one numbering
