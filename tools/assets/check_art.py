@@ -5,8 +5,9 @@ usage: check_art.py RESOURCES_DIR [CATALOG_TSV]
 
 Reports, naming file and entry: catalog pictures, sheets and particle files that are missing or
 do not decode, localised pictures without their "-ja" variant, sprite frames that no sheet holds
-(or not the sheet the catalog names), sheet frames that fall outside their page, and missing
-bundled fonts. Exit status 1 when anything is wrong."""
+(or not the sheet the catalog names), sheet frames that fall outside their page, missing
+bundled fonts, and zombie hit areas that the drawn figure does not fill. Exit status 1 when
+anything is wrong."""
 
 import csv
 import os
@@ -18,6 +19,7 @@ from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_CATALOG = os.path.join(HERE, "..", "..", "content", "art", "catalog.tsv")
+MIN_COVERAGE = 0.6
 FONT_FILES = ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DroidSansFallbackFull.ttf",
               "DejaVuSans.LICENSE.txt", "DroidSansFallbackFull.LICENSE.txt")
 
@@ -92,6 +94,43 @@ class Checker:
         return set(frames)
 
 
+def sheet_frame_alpha(res, sheet, frame):
+    """The frame's alpha at its untrimmed size, rebuilt from the sheet as the game sees it."""
+    with open(os.path.join(res, sheet), "rb") as f:
+        doc = plistlib.load(f)
+    e = doc["frames"][frame]
+    x, y, w, h = [int(v) for v in numbers(e["frame"])]
+    sx, sy, _, _ = [int(v) for v in numbers(e["sourceColorRect"])]
+    sw, sh = [int(v) for v in numbers(e["sourceSize"])]
+    with Image.open(os.path.join(res, doc["metadata"]["textureFileName"])) as page:
+        alpha = page.convert("RGBA").getchannel("A").crop((x, y, x + w, y + h))
+    full = Image.new("L", (sw, sh))
+    full.paste(alpha, (sx, sy))
+    return full
+
+
+def check_hit_areas(c, res):
+    """The game tests hits against fixed fractions of each zombie's frame; most of each area
+    must be covered by the drawn figure, or shots would hit or miss thin air."""
+    sys.path.insert(0, HERE)
+    from artgen import zombies
+    for kind, frame in sorted(zombies.FIRST_FRAME.items()):
+        try:
+            alpha = sheet_frame_alpha(res, zombies.SHEET_OF[kind], frame)
+        except (OSError, KeyError) as e:
+            c.problem(frame, "cannot read for the hit-area check (%s)" % e)
+            continue
+        w, h = alpha.size
+        for area in ("body", "head"):
+            a, b, cw, ch = zombies.KINDS[kind][area]
+            box = (int(a * w), int(h - (b + ch) * h), int((a + cw) * w), int(h - b * h))
+            region = alpha.crop(box)
+            covered = sum(1 for v in region.getdata() if v > 128) / max(1, len(region.getdata()))
+            if covered < MIN_COVERAGE:
+                c.problem(frame, "kind %d %s area only %.0f%% covered by the figure"
+                          % (kind, area, covered * 100))
+
+
 def run(res, catalog):
     c = Checker(res)
     with open(catalog, newline="") as f:
@@ -130,6 +169,7 @@ def run(res, catalog):
     for name in FONT_FILES:
         if not os.path.isfile(os.path.join(res, name)):
             c.problem(name, "missing")
+    check_hit_areas(c, res)
     return c.problems
 
 

@@ -14,6 +14,10 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from artgen import zombies  # noqa: E402
+
 W, H = 480, 320
 
 
@@ -58,14 +62,6 @@ def end_x(road, lane_y, rng=0):
     return (0.5 * W - rng) + (0.9 * H - lane_y) * (0.1 * W) / (0.1 * H)
 
 
-WALK_FRAME = {1: "js-01zl0001.png", 2: "njs-zl0001.png", 3: "qz-zl0001.png",
-              4: "boss1-zl0001.png", 5: "wutui-zl0001.png", 6: "gou-zl0001.png",
-              7: "pz-zl0001.png", 8: "yingf0001.png", 9: "bff0001.png", 10: "js-110001.png",
-              11: "boss_2001.png", 12: "js-13f0001.png", 13: "boss_3001.png",
-              14: "js-10001.png", 15: "boss_40001.png", 16: "js-120001.png",
-              17: "boss_1001.png"}
-SHEET = {4: "boss_5_4_1.plist", 11: "boss_2_11.plist", 13: "boss_3_13.plist",
-         15: "boss_4_15.plist", 17: "boss_1_17.plist"}
 HP_BAR = {1: (0.35, 1.0), 2: (0.47, 1.0), 3: (0.39, 0.8), 4: (0.42, 0.77), 5: (0.51, 0.67),
           6: (0.45, 0.63), 7: (0.52, 0.84), 8: (0.5, 0.55), 9: (0.48, 0.71), 10: (0.52, 0.96),
           11: (0.44, 0.67), 12: (0.48, 0.71), 13: (0.53, 0.8), 14: (0.48, 1.05),
@@ -75,14 +71,14 @@ HP_BAR = {1: (0.35, 1.0), 2: (0.47, 1.0), 3: (0.39, 0.8), 4: (0.42, 0.77), 5: (0
 def compose(res, chapter, cast):
     s = Screen(res, "changjing_%d.jpg" % chapter)
     for kind, _, _, _ in cast:
-        s.load_sheet(SHEET.get(kind, "zombie_%d.plist" % kind))
+        s.load_sheet(zombies.SHEET_OF[kind])
     s.put("zhangAi_1_%d.png" % (2 + chapter % 5), W / 2, H / 2)
     s.put("yingzi.png", 0.91 * W, 0.37 * H)
     s.put("zj-sqst0001.png", 0.9 * W - 13, 0.49 * H + 6)
     s.put("weapon_pistol_hand_1.png", 0.9 * W + 15, 0.54 * H + 12, (0.93, 0.55))
     # zombies far to near, so nearer ones cover farther ones
     for kind, road, lane, frac in sorted(cast, key=lambda c: -c[2]):
-        pic = s.picture(WALK_FRAME[kind])
+        pic = s.picture(zombies.FIRST_FRAME[kind])
         x = end_x(road, lane) * frac
         if kind == 13:
             x = (int(0.75 * W) + (0.38 * H - lane) * 0.525) * frac

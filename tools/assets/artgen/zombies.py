@@ -74,6 +74,17 @@ KINDS = {
 
 BOSSES = (4, 11, 13, 15, 17)
 
+# The frame each kind's sprite is created with, and the sheet holding it.
+FIRST_FRAME = {1: "js-01zl0001.png", 2: "njs-zl0001.png", 3: "qz-zl0001.png",
+               4: "boss1-zl0001.png", 5: "wutui-zl0001.png", 6: "gou-zl0001.png",
+               7: "pz-zl0001.png", 8: "yingf0001.png", 9: "bff0001.png", 10: "js-110001.png",
+               11: "boss_2001.png", 12: "js-13f0001.png", 13: "boss_3001.png",
+               14: "js-10001.png", 15: "boss_40001.png", 16: "js-120001.png",
+               17: "boss_1001.png"}
+SHEET_OF = {k: "zombie_%d.plist" % k for k in FIRST_FRAME}
+SHEET_OF.update({4: "boss_5_4_1.plist", 11: "boss_2_11.plist", 13: "boss_3_13.plist",
+                 15: "boss_4_15.plist", 17: "boss_1_17.plist"})
+
 
 def look(kind):
     return KINDS[kind]
