@@ -35,9 +35,9 @@ def explosion(t, size, seed, smoke=True):
     if smoke and t > 0.2:
         sa = min(1.0, (t - 0.2) / 0.3) * (1 - max(0.0, (t - 0.55) / 0.45))
         for a, d, r in puffs:
-            px = c + math.cos(a) * d * R * (0.6 + 0.6 * t)
-            py = c + math.sin(a) * d * R * (0.6 + 0.6 * t) - t * R * 0.3
-            rr = r * R * (0.5 + 0.5 * t)
+            px = c + math.cos(a) * d * R * (0.6 + 0.45 * t)
+            py = c + math.sin(a) * d * R * (0.6 + 0.6 * t) - t * R * 0.12
+            rr = r * R * (0.5 + 0.3 * t)
             g = cairo.RadialGradient(px, py, 0, px, py, rr)
             g.add_color_stop_rgba(0, *pal.SMOKE, 0.85 * sa)
             g.add_color_stop_rgba(1, *pal.SMOKE, 0)
@@ -98,8 +98,8 @@ def explosion(t, size, seed, smoke=True):
 
 def rocket_flash(t):
     """Flame at the launcher's muzzle; it points left, down the barrel, like the launcher."""
-    s, ctx = canvas(60, 40)
-    ctx.translate(60, 0)
+    s, ctx = canvas(100, 40)
+    ctx.translate(80, 0)
     ctx.scale(-1, 1)
     n = 1 - t
     rnd = random.Random(int(t * 100) + 3)
@@ -279,6 +279,10 @@ def flesh_piece(seed, size, bone=False):
     s, ctx = canvas(size, size)
     rnd = random.Random(seed)
     c = size / 2
+    # drawn a little inside the frame so that a turned bone keeps its ends
+    ctx.translate(c, c)
+    ctx.scale(0.8, 0.8)
+    ctx.translate(-c, -c)
     if bone:
         ctx.save()
         ctx.translate(c, c)

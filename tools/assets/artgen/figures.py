@@ -196,7 +196,7 @@ def humanoid(ctx, fr, look, pose):
     leg_len = max(6.0, feet_y - hip[1])
     lw = max(4.5, tw * 0.38)
     ph = pose.get("phase", 0.0) * 2 * math.pi
-    sw = pose.get("stride", 0.45)
+    sw = pose.get("stride", 0.4)
     arm_len = look.get("arm", 1.0) * max(leg_len * 0.85, 22)
     aw = min(max(3.5, tw * 0.26), fr.h * 0.055) * look.get("arm_w", 1.0)
     arms = pose.get("arms", (0.15, 0.05))

@@ -15,7 +15,7 @@ from .prim import blob, rgba
 
 # kind: frame size, hit areas (body a b c d, head a b c d), body type and look
 KINDS = {
-    1: dict(size=(96, 100), body=(0.2, 0.08, 0.14, 0.64), head=(0.34, 0.73, 0.09, 0.1875),
+    1: dict(size=(104, 100), body=(0.2, 0.08, 0.14, 0.64), head=(0.34, 0.73, 0.09, 0.1875),
             body_type="humanoid", skin=pal.SKIN_GREEN, shirt=(0.30, 0.40, 0.62),
             pants=(0.38, 0.30, 0.22), wear="bald", seed=1),
     2: dict(size=(90, 100), body=(0.27, 0.08, 0.14, 0.64), head=(0.41, 0.73, 0.07, 0.21),
@@ -56,7 +56,7 @@ KINDS = {
              body_fat=2.6, head_scale=1.5, extra="ribs", seed=12),
     13: dict(size=(210, 240), body=(0.376, 0.376, 0.148, 0.22), head=(0.524, 0.6, 0.2, 0.1),
              body_type="stilt", skin=(0.45, 0.30, 0.45), seed=13),
-    14: dict(size=(96, 100), body=(0.2, 0.08, 0.14, 0.64), head=(0.34, 0.73, 0.09, 0.1875),
+    14: dict(size=(104, 100), body=(0.2, 0.08, 0.14, 0.64), head=(0.34, 0.73, 0.09, 0.1875),
              body_type="humanoid", skin=pal.SKIN_GREY, shirt=(0.85, 0.45, 0.12),
              pants=(0.85, 0.45, 0.12), wear="bald", extra="straps",
              weapon=figures.lump, seed=14),
@@ -130,12 +130,12 @@ def attack_pose(kind, t, style="claw"):
             return dict(phase=0.25, arms=(-0.3 + up * 1.2, -0.5 + up * 0.6), lean=0.2 * up,
                         mouth=0.3 + 0.5 * max(0, up), bend=0.3)
         if style == "throw":
-            return dict(phase=0.5, arms=(0.2 + 1.8 * max(0.0, up), 0.1), bend=0.6,
+            return dict(phase=0.5, arms=(0.2 + 1.45 * max(0.0, up), 0.1), bend=0.6,
                         lean=-0.12 * up, mouth=0.4)
         if style == "roar":
             return dict(phase=0.5, arms=(0.6 + 0.5 * ease(t), -0.2 - 0.3 * ease(t)),
                         tilt=0.35 * ease(t), mouth=0.3 + 0.7 * ease(t), lean=-0.1 * ease(t))
-        return dict(phase=0.5, arms=(0.15 + 1.4 * up, 0.05 + 1.1 * up), bend=0.4 + 0.3 * up,
+        return dict(phase=0.5, arms=(0.15 + 1.2 * up, 0.05 + 1.0 * up), bend=0.4 + 0.3 * up,
                     lean=-0.1 * up if up > 0 else -0.25 * up, mouth=0.3 + 0.6 * abs(up))
     if body == "quadruped":
         return dict(phase=0.0, lunge=max(0.0, -up) * 1.5 + 0.3 * max(0.0, up) * -1,
