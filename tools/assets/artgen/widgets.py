@@ -9,8 +9,6 @@ from . import palette as pal
 from .prim import (canvas, ellipse, polygon, rgba, rounded_rect, scratch, shade, star, text,
                    text_gradient)
 
-STATES = ("normal", "pressed", "disabled")
-
 
 def state_colour(colour, state):
     if state == "pressed":
