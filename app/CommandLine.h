@@ -18,6 +18,9 @@ struct CommandLine {
     std::string screenshotPath;
     // Empty uses the folder the build generated the content into.
     std::string resourceDir;
+    // --play C-L: chapter and level as the player counts them (from 1); 0 shows the demo.
+    int playChapter = 0;
+    int playLevel = 0;
 };
 
 // False with a message for the player when an argument is unknown, lacks its value or has a

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoApplication.h"
+#include "app/LevelApplication.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -66,6 +67,43 @@ bool hasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// The window (or the headless run) with the chosen level in it; touches and keys go to the
+// director, where the game's layers listen.
+int playLevel(const gravelurk::CommandLine& options, const std::string& resources) {
+    gravelurk::LevelApplication game(options.playChapter - 1, options.playLevel - 1, resources);
+    int status;
+    if (options.headless) {
+        engine::HeadlessApplication::Options run;
+        run.width = options.width;
+        run.height = options.height;
+        run.frames = options.frames;
+        run.screenshotPath = options.screenshotPath;
+        run.resourceDirs = {resources};
+        status = engine::HeadlessApplication(game).run(run);
+    } else {
+        if (!options.screenshotPath.empty() && !hasDisplay()) {
+            setenv("SDL_VIDEODRIVER", "dummy", 0);
+        }
+        engine::SdlApplication::Options run;
+        run.window.width = options.width;
+        run.window.height = options.height;
+        run.window.fullscreen = options.fullscreen;
+        run.window.softwareRenderer = options.softwareRenderer;
+        run.frames = options.frames;
+        run.screenshotPath = options.screenshotPath;
+        run.resourceDirs = {resources};
+        engine::Director& director = engine::Director::getInstance();
+        status = engine::SdlApplication(game, director.getTouchDispatcher(),
+                                        director.getKeypadDispatcher())
+                     .run(run);
+    }
+    if (!game.refusal().empty()) {
+        std::fprintf(stderr, "gravelurk: level not opened: %s\n", game.refusal().c_str());
+        return 1;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +123,9 @@ int main(int argc, char** argv) {
     const std::string resources =
         options.resourceDir.empty() ? GRAVELURK_DEFAULT_RESOURCES_DIR : options.resourceDir;
 
+    if (options.playChapter > 0) {
+        return playLevel(options, resources);
+    }
     engine::TouchDispatcher touches;
     engine::KeypadDispatcher keys;
     gravelurk::DemoApplication game(touches, keys);
