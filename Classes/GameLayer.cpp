@@ -4,6 +4,7 @@
 #include "Classes/DesignArea.h"
 #include "Classes/DigitLabel.h"
 #include "Classes/EnginePreferences.h"
+#include "Classes/GameCombat.h"
 #include "Classes/GameContent.h"
 #include "Classes/GameSprites.h"
 #include "Classes/ProcessRandomSource.h"
@@ -179,6 +180,7 @@ void GameLayer::onEnter() {
     }
     DrawHero();
     DrawWeapon();
+    combat_ = std::make_unique<GameCombat>(*this);
     coinBalance_ =
         engine::UserDefault::getInstance()->getIntegerForKey("SANDBOX_COINS", kDefaultCoins);
     engine::AudioEngine::getInstance().playBackgroundMusic("GameBGMusic_2.mp3", true);
@@ -199,12 +201,18 @@ void GameLayer::enableTouches() {
     setTouchEnabled(true);
 }
 
-void GameLayer::endWave(WaveEnd /*ending*/) {
+void GameLayer::endWave(WaveEnd ending) {
+    if (combat_) {
+        combat_->endWave(ending);
+    }
     liveZombies_.clear();
 }
 
 void GameLayer::ClearALL() {
     levelTimer_->stop();
+    if (combat_) {
+        combat_->ClearALL();
+    }
     for (const _zombiedata& zombie : liveZombies_) {
         // A zombie that died earlier has already left the layer; only those still on it fade.
         for (engine::Node* child : getChildren()) {

@@ -16,6 +16,7 @@
 #include "engine/core/Layer.h"
 
 class DigitLabel;
+class GameCombat;
 namespace engine {
 class LayerColor;
 class Scene;
@@ -42,6 +43,10 @@ public:
     void onEnter() override;
     // The platform asks the player whether to quit.
     void keyBackClicked() override;
+    // Every touch goes to the fight: firing, the knife and the weapon bar.
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     // --- the level timer, every 0.1 s, and what it asks for ---------------------------------
     void OnTimerEvent();
@@ -87,6 +92,8 @@ public:
     engine::Sprite* getHeroSprite() const { return heroSprite_; }
     const std::array<engine::Sprite*, 4>& getWeaponButtons() const { return weaponButtons_; }
     engine::Sprite* getKnifeHintSprite() const { return knifeHintSprite_; }
+    // Null until the layer has entered the stage.
+    GameCombat* getCombat() const { return combat_.get(); }
 
     // Depths on the layer, bottom to top.
     static constexpr int kDepthBack = 1;
@@ -100,6 +107,7 @@ public:
     static constexpr int kDepthBanner = 3998;
 
 private:
+    friend class GameCombat;
     GameLayer() = default;
 
     bool readLevel(std::string* rejection);
@@ -154,4 +162,5 @@ private:
     engine::LayerColor* introDimLayer_ = nullptr;
     engine::Node* popLayer_ = nullptr;
     int goldEarned_ = 0;
+    std::unique_ptr<GameCombat> combat_;
 };

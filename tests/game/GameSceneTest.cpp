@@ -161,7 +161,7 @@ TEST_F(GameSceneTest, ZombiesWalkFromTheLeftEdgeToTheirEndPointsAndStop) {
 }
 
 TEST_F(GameSceneTest, LowerZombiesAreDrawnInFrontAndTheLeapingBossBehindAll) {
-    writeLevel(100, 30000, {group(20, 1, 1, 100), group(20, 3, 2, 100), group(2, 11, 1, 900)});
+    writeLevel(1000000, 30000, {group(20, 1, 1, 100), group(20, 3, 2, 100), group(2, 11, 1, 900)});
     ASSERT_NE(play(9).layer, nullptr);
     tickTo(kPhaseWave1Finishing, layer_->getSchedule().waveDurationMs[0] / 100);
     ASSERT_EQ(layer_->getLiveZombies().size(), 14u);

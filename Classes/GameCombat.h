@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Classes/GameDeaths.h"
+#include "Classes/GameEffects.h"
+#include "Classes/WaveEnd.h"
+#include "Classes/combat/CombatEvents.h"
+#include "Classes/combat/CombatField.h"
+#include "Classes/combat/FiringControl.h"
+#include "Classes/combat/HeroHealth.h"
+#include "Classes/combat/KillLedger.h"
+#include "Classes/combat/KnifeSwipe.h"
+#include "Classes/combat/RangedDamage.h"
+#include "engine/base/Point.h"
+
+class GameLayer;
+namespace engine {
+class LayerColor;
+class Node;
+class Sprite;
+}  // namespace engine
+
+// The fight of a level in play: touches fire the weapon in hand, projectiles fly as sprites,
+// the three per-frame hit tests run over the live zombies, kills pay and fall apart, zombies at
+// the end of their walk attack the hero, and the hero can die. The rules are combat's; this
+// class turns each of their results into nodes on the game layer, which owns it.
+class GameCombat : public combat::CombatEvents {
+public:
+    // Built once the hero and the weapon bar are drawn.
+    explicit GameCombat(GameLayer& layer);
+    ~GameCombat() override;
+    GameCombat(const GameCombat&) = delete;
+    GameCombat& operator=(const GameCombat&) = delete;
+
+    // --- touches, in layer points -----------------------------------------------------------
+    // A touch on the button of a weapon not in hand takes it in hand; any other touch fires the
+    // weapon in hand toward it.
+    void touchBegan(engine::Point location);
+    void touchMoved(engine::Point current, engine::Point previous);
+    void touchEnded();
+
+    // --- what the level asks for --------------------------------------------------------------
+    // The three per-frame hit tests, and zombies whose walk has ended start attacking.
+    void CollisionFrame();
+    void endWave(WaveEnd ending);
+    // Play stops: projectiles and the zombies whose records a lost ending cleared fade out.
+    void ClearALL();
+
+    // --- what the autoplay and the tests read ---------------------------------------------
+    int currentWeapon() const { return firing_.CurrentWeapon(); }
+    int rounds(int weapon) const { return firing_.Rounds(weapon); }
+    bool isCooling(int weapon) const { return firing_.IsCooling(weapon); }
+    const combat::HeroHealth& hero() const { return hero_; }
+    const combat::KillLedger& ledger() const { return ledger_; }
+    const std::vector<combat::Projectile>& projectiles() const { return projectiles_; }
+    // Empty while the hero lives; then the wave and the zombie that dealt the lethal hit.
+    const std::string& lossReport() const { return lossReport_; }
+    // Attack cycles stopped because their zombie's record was gone.
+    int orphanedAttacks() const { return orphanedAttacks_; }
+
+    // Weapon indexes name these timers; the names count from 1.
+    static std::string cooldownTimerKey(int weapon);
+
+private:
+    // The nodes of one projectile: its sprite and the pistol's light streak or the rocket's
+    // flame (null for the grenade).
+    struct ShotNodes {
+        engine::Sprite* sprite = nullptr;
+        engine::Sprite* extra = nullptr;
+    };
+    // Live zombies as the attack loop sees them.
+    struct AttackState {
+        bool attacking = false;
+    };
+
+    // Firing.
+    bool takeWeaponFromBar(engine::Point location);
+    void selectWeapon(int weapon);
+    void startCooldown(int weapon);
+    void HandRotateTo();
+    void shootBullet_weapon_0();
+    void shootBullet(int weapon);
+    void showAmmo(int weapon);
+    void drawCooldownBars();
+    void runTestOf(int weaponKind);
+
+    // The hit tests' view of the field.
+    void syncField();
+    void refreshSetup();
+    void writeBackHp();
+
+    // Attacks.
+    void startAttacks();
+    void ZombieAttack(std::size_t slot, int generation);
+    void explode(std::size_t slot);
+    void AttackHero(std::size_t slot, int generation);
+    void Zombie_Remote_Attacker(std::size_t slot, int generation);
+    void AttackHero_RoundZombie();
+    void applyHit(int damage, int kind, const char* sound);
+    void DrawHero_Hit(int weapon);
+    void startDeathSequence();
+    bool ownsSlot(std::size_t slot, int generation) const;
+
+    // combat::CombatEvents
+    void DrawBulletBomb(int code, engine::Point at) override;
+    void ProjectileRevealed(std::size_t index) override;
+    void DrawMuzzleFlash(int weaponIndex, engine::Point toward, std::size_t index) override;
+    void StreakMoved(std::size_t index, engine::Point to) override;
+    void TrailShown(std::size_t index, engine::Point at) override;
+    void ProjectileHidden(std::size_t index) override;
+    void TrailHidden(std::size_t index) override;
+    void TrailRemoved(std::size_t index) override;
+    void ProjectilesCleared() override;
+    void ZombieTinted(std::size_t slot) override;
+    void HpBarSet(std::size_t slot, float percent) override;
+    void KnockedBack(std::size_t slot) override;
+    void HpBarBackShown(std::size_t slot) override;
+    void MarkAttached(std::size_t slot, const char* image, engine::Point at) override;
+    void ZombieKilled(std::size_t slot, const combat::KillRecord& record) override;
+
+    GameLayer& layer_;
+    GameEffects effects_;
+    GameDeaths deaths_;
+    std::vector<combat::CombatZombie> zombies_;
+    std::vector<AttackState> attacks_;
+    std::vector<combat::Projectile> projectiles_;
+    std::vector<ShotNodes> shotNodes_;
+    combat::KillLedger ledger_;
+    combat::CombatField field_;
+    combat::FiringControl firing_;
+    combat::KnifeSwipe swipe_;
+    combat::HeroHealth hero_;
+    combat::RangedDamage ranged_;
+    float handAngle_ = 0.0f;
+    float grenadeAngle_ = 0.0f;
+    unsigned rocketSoundId_ = 0;
+    unsigned heartbeatEffectId_ = 0;
+    std::array<engine::Sprite*, 4> cooldownBars_{};  // the pistol has none
+    engine::Sprite* heroHpBar_ = nullptr;
+    engine::LayerColor* deathOverlay_ = nullptr;
+    // Counts wave endings: an attack cycle started in an earlier wave finds its record gone.
+    int generation_ = 0;
+    std::vector<engine::Node*> orphans_;
+    int orphanedAttacks_ = 0;
+    int lethalKind_ = 0;
+    std::string lossReport_;
+    bool stopped_ = false;
+};

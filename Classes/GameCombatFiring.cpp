@@ -1,0 +1,263 @@
+// The player's side of the fight: the weapon bar, shots, the knife, cooldowns and ammunition.
+
+#include "Classes/DigitLabel.h"
+#include "Classes/GameAnimation.h"
+#include "Classes/GameCombat.h"
+#include "Classes/GameLayer.h"
+#include "Classes/GameLayerHelpers.h"
+#include "Classes/GameSprites.h"
+#include "Classes/RandomSource.h"
+#include "Classes/combat/AimGeometry.h"
+#include "Classes/combat/DesignArea.h"
+#include "Classes/combat/HandRecoil.h"
+#include "Classes/combat/LauncherAmmo.h"
+#include "Classes/combat/ShotPlan.h"
+#include "engine/core/Animate.h"
+#include "engine/core/AudioEngine.h"
+#include "engine/core/CallFunc.h"
+#include "engine/core/MoveActions.h"
+#include "engine/core/RotateActions.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Spawn.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/TextureCache.h"
+
+namespace {
+
+constexpr int kProjectileDepth = 30;
+constexpr int kStreakDepth = 31;
+constexpr int kTrailDepth = 1900;
+constexpr int kCooldownDepth = 2;
+constexpr float kCooldownInterval = 0.1f;
+constexpr float kKnifeFrameSeconds = 0.07f;
+
+const char* swordSound(RandomSource& random) {
+    static const char* const kSounds[] = {"sword1.mp3", "sword2.mp3", "sword3.mp3"};
+    return kSounds[random.below(3)];
+}
+
+void showTexture(engine::Sprite* sprite, const char* file) {
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file)) {
+        sprite->setTexture(texture);
+    }
+}
+
+}  // namespace
+
+bool GameCombat::takeWeaponFromBar(engine::Point location) {
+    engine::Sprite* bar = layer_.weaponBar_;
+    if (!bar) {
+        return false;
+    }
+    const engine::Point inBar = bar->convertToNodeSpace(layer_.convertToWorldSpace(location));
+    for (int k = 0; k < combat::kWeaponCount; ++k) {
+        engine::Sprite* button = layer_.weaponButtons_[static_cast<std::size_t>(k)];
+        // The button of the weapon in hand is disabled: a touch on it fires.
+        if (button && k != firing_.CurrentWeapon() && button->boundingBox().containsPoint(inBar)) {
+            selectWeapon(k);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameCombat::selectWeapon(int weapon) {
+    layer_.ChangeWeapon(weapon);
+    firing_.ChangeWeapon(weapon);
+    field_.Setup().currentWeapon = weapon;
+    if (weapon == combat::kKnife) {
+        field_.ClearSwipeHits();
+    }
+}
+
+void GameCombat::touchBegan(engine::Point location) {
+    if (takeWeaponFromBar(location)) {
+        return;
+    }
+    const int weapon = firing_.CurrentWeapon();
+    if (!firing_.TouchBegan(location)) {
+        return;
+    }
+    startCooldown(weapon);
+    if (weapon == combat::kKnife) {
+        shootBullet_weapon_0();
+    } else {
+        shootBullet(weapon);
+    }
+}
+
+void GameCombat::touchMoved(engine::Point current, engine::Point previous) {
+    if (firing_.CurrentWeapon() != combat::kKnife || stopped_) {
+        return;
+    }
+    const std::vector<engine::Point> samples = swipe_.Move(current, previous);
+    if (samples.empty()) {
+        return;
+    }
+    syncField();
+    for (const engine::Point& sample : samples) {
+        field_.ZombieInRect_weapon_0(sample, 10);
+    }
+    writeBackHp();
+}
+
+void GameCombat::touchEnded() {
+    swipe_.End();
+    field_.ClearSwipeHits();
+    writeBackHp();
+}
+
+void GameCombat::startCooldown(int weapon) {
+    const std::string key = cooldownTimerKey(weapon);
+    layer_.schedule(
+        [this, weapon, key](float) {
+            const float percent = firing_.CooldownTick(weapon);
+            if (engine::Sprite* bar = cooldownBars_[static_cast<std::size_t>(weapon)]) {
+                bar->setScaleY(percent / 100.0f);
+            }
+            if (!firing_.IsCooling(weapon)) {
+                layer_.unschedule(key);
+            }
+        },
+        key, kCooldownInterval);
+}
+
+void GameCombat::drawCooldownBars() {
+    for (int k : {combat::kKnife, combat::kGrenadeLauncher, combat::kRocketLauncher}) {
+        engine::Sprite* item = layer_.weaponButtons_[static_cast<std::size_t>(k)];
+        if (!item) {
+            continue;
+        }
+        // Drawn as a shade that shrinks toward the button's foot as the weapon gets ready.
+        engine::Sprite* bar = GameSprites::fromFile("cd.png");
+        const engine::Size c = bar->getContentSize();
+        const float dx = k == combat::kKnife ? 5.0f : 7.0f;
+        const engine::Point centre(item->getPositionX() + 0.5f * c.width + dx,
+                                   item->getPositionY() + 0.5f * c.height + 6.0f);
+        bar->setAnchorPoint(engine::Point(0.5f, 0.0f));
+        bar->setPosition(centre.x, centre.y - 0.5f * c.height);
+        bar->setScaleY(0.0f);
+        layer_.weaponBar_->addChild(bar, kCooldownDepth);
+        cooldownBars_[static_cast<std::size_t>(k)] = bar;
+    }
+}
+
+void GameCombat::HandRotateTo() {
+    const engine::Point aim = firing_.AimPoint();
+    handAngle_ = combat::GetAngle(layer_.gunPivot_, aim);
+    const int weapon = firing_.CurrentWeapon();
+    const combat::HandRecoil recoil = combat::HandRotateTo(weapon, handAngle_, grenadeAngle_);
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    if (weapon == combat::kKnife) {
+        audio.playEffect(swordSound(*layer_.random_));
+        engine::Sprite* shown =
+            recoil.knifeSlashUp ? layer_.knifeUpSprite_ : layer_.knifeDownSprite_;
+        engine::Sprite* hidden =
+            recoil.knifeSlashUp ? layer_.knifeDownSprite_ : layer_.knifeUpSprite_;
+        shown->setPosition(recoil.knifeSlashUp ? layer_.knifeUpPoint_ : layer_.knifeDownPoint_);
+        shown->setVisible(true);
+        hidden->setVisible(false);
+        const std::vector<std::string> frames =
+            recoil.knifeSlashUp ? GameAnimation::numbered("daoshang%04d.png", 1, 6)
+                                : GameAnimation::numbered("daoxia%04d.png", 1, 7);
+        shown->stopAllActions();
+        shown->runAction(engine::Sequence::create(
+            {GameAnimation::ofFiles(frames, kKnifeFrameSeconds), engine::CallFunc::create([this] {
+                 showTexture(layer_.knifeUpSprite_, "daoshang0001.png");
+                 showTexture(layer_.knifeDownSprite_, "daoxia0001.png");
+             })}));
+        return;
+    }
+    static const char* const kShotSounds[] = {nullptr, "passLayer_btn.wav", "grenadeshoot.mp3",
+                                              "rocketlauch.wav"};
+    const unsigned id = audio.playEffect(kShotSounds[weapon]);
+    if (weapon == combat::kRocketLauncher) {
+        rocketSoundId_ = id;
+    }
+    engine::Sprite* gun = layer_.gunSprites_[static_cast<std::size_t>(weapon - 1)];
+    gun->stopAllActions();
+    gun->setRotation(recoil.startAngle);
+    gun->runAction(engine::Sequence::create(
+        {engine::RotateTo::create(recoil.kickSeconds, recoil.startAngle + recoil.kickDegrees),
+         engine::RotateTo::create(recoil.returnSeconds, recoil.startAngle)}));
+}
+
+void GameCombat::shootBullet_weapon_0() {
+    HandRotateTo();
+}
+
+void GameCombat::shootBullet(int weapon) {
+    static const char* const kImages[] = {nullptr, "bullet.png", "liudan_bullet.png",
+                                          "huojiandan.png"};
+    const _bulletdata& row = layer_.weaponTable_.weapons[static_cast<std::size_t>(weapon)];
+    engine::Sprite* sprite = GameSprites::fromFile(kImages[weapon]);
+    sprite->setAnchorPoint(weapon == combat::kPistol ? engine::Point(0.5f, 0.5f)
+                                                     : engine::Point(1.0f, 0.5f));
+    sprite->setPosition(layer_.gunPivot_);
+    sprite->setOpacity(0);
+
+    combat::ShotInput input;
+    input.weaponIndex = weapon;
+    input.aimPoint = firing_.AimPoint();
+    input.pivot = layer_.gunPivot_;
+    input.spriteWidth = sprite->getContentSize().width;
+    input.grenadeRange = layer_.weaponTable_.weapons[combat::kGrenadeLauncher].range;
+    const combat::ShotPlan plan = combat::PlanShot(input);
+
+    if (weapon == combat::kGrenadeLauncher) {
+        grenadeAngle_ = combat::GetAngle(layer_.gunPivot_, plan.targetPoint);
+        sprite->setRotation(grenadeAngle_);
+        HandRotateTo();
+    } else {
+        HandRotateTo();
+        sprite->setRotation(handAngle_);
+    }
+    layer_.addChild(sprite, kProjectileDepth);
+
+    ShotNodes nodes;
+    nodes.sprite = sprite;
+    if (weapon == combat::kPistol) {
+        nodes.extra = GameSprites::fromFile("333.png");
+        nodes.extra->setAnchorPoint(engine::Point(1.0f, 0.5f));
+        nodes.extra->setRotation(handAngle_);
+        nodes.extra->setBlendMode(engine::BlendMode::Additive);
+        nodes.extra->setVisible(false);
+        layer_.addChild(nodes.extra, kStreakDepth);
+    } else if (weapon == combat::kRocketLauncher) {
+        nodes.extra = GameSprites::fromFile("shoot4_fire.png");
+        nodes.extra->setBlendMode(engine::BlendMode::Additive);
+        nodes.extra->setScale(2.0f);
+        nodes.extra->setPosition(sprite->getPosition());
+        nodes.extra->setVisible(false);
+        nodes.extra->setTag(static_cast<int>(projectiles_.size()));
+        layer_.addChild(nodes.extra, kTrailDepth);
+        nodes.extra->runAction(engine::MoveTo::create(plan.flightTime, plan.targetPoint));
+    }
+
+    combat::Projectile shot;
+    shot.weaponKind = combat::WeaponKindOf(weapon);
+    shot.damage = row.damage;
+    shot.bounds = sprite->boundingBox();
+    shot.targetPoint = plan.targetPoint;
+    shot.lowShot = plan.lowShot;
+    projectiles_.push_back(shot);
+    shotNodes_.push_back(nodes);
+
+    const int weaponKind = shot.weaponKind;
+    sprite->runAction(engine::Spawn::create(
+        {engine::MoveTo::create(plan.flightTime, plan.targetPoint),
+         engine::CallFunc::create([this, weaponKind] { runTestOf(weaponKind); })}));
+    if (weapon != combat::kPistol) {
+        showAmmo(weapon);
+    }
+}
+
+void GameCombat::showAmmo(int weapon) {
+    const int count = firing_.Rounds(weapon);
+    DigitLabel* label =
+        layer_.ammoLabels_[static_cast<std::size_t>(weapon - combat::kGrenadeLauncher)];
+    engine::Sprite* item = layer_.weaponButtons_[static_cast<std::size_t>(weapon)];
+    const combat::AmmoLabel text = combat::AmmoLabelFor(count, item->getContentSize().width);
+    label->setTextWithSpace(text.text, static_cast<float>(combat::AmmoLabel::kGlyphSpacing));
+    label->setPosition(text.position);
+}
