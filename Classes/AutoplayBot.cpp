@@ -1,0 +1,250 @@
+#include "Classes/AutoplayBot.h"
+
+#include <cmath>
+
+#include "Classes/GameCombat.h"
+#include "Classes/GameLayer.h"
+#include "Classes/ZombieSprite.h"
+#include "Classes/combat/AimGeometry.h"
+#include "Classes/combat/DesignArea.h"
+#include "Classes/combat/ShotPlan.h"
+#include "Classes/combat/ZombieHitAreas.h"
+#include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
+
+namespace {
+
+const char* const kStepKey = "AutoplayBot::step";
+constexpr float kKnifeReachX = 0.6f * combat::kDesignWidth + 4.0f;
+constexpr float kGroundBand = 0.25f * combat::kDesignHeight;
+constexpr float kGrenadeBlastHalf = 32.0f;
+// Seconds between the bot's moves: about what a quick thumb manages.
+constexpr float kTapPause = 0.12f;
+constexpr float kSwitchPause = 0.1f;
+
+bool isBoss(int kind) {
+    return kind == 4 || kind == 11 || kind == 13 || kind == 15 || kind == 17;
+}
+
+bool hitAreasOf(const _zombiedata& zombie, combat::HitAreas& areas) {
+    return combat::ComputeHitAreas(zombie.kind, zombie.sprite->boundingBox(),
+                                   zombie.sprite->getContentSize(), areas);
+}
+
+engine::Point centreOf(const engine::Rect& rect) {
+    return {rect.origin.x + 0.5f * rect.size.width, rect.origin.y + 0.5f * rect.size.height};
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(GameLayer& layer) : layer_(layer), touch_(engine::Touch::create(1)) {}
+
+AutoplayBot::~AutoplayBot() {
+    stop();
+}
+
+void AutoplayBot::start() {
+    running_ = true;
+    engine::Director::getInstance().getScheduler().schedule([this](float dt) { step(dt); }, this,
+                                                            kStepKey, 0.0f);
+}
+
+void AutoplayBot::stop() {
+    if (running_) {
+        engine::Director::getInstance().getScheduler().unschedule(this, kStepKey);
+        running_ = false;
+    }
+}
+
+void AutoplayBot::observe(float dt) {
+    const std::vector<_zombiedata>& live = layer_.getLiveZombies();
+    if (live.size() < knownZombies_) {
+        tracks_.clear();
+    }
+    knownZombies_ = live.size();
+    for (std::size_t slot = 0; slot < live.size(); ++slot) {
+        if (!live[slot].sprite || !live[slot].sprite->isVisible()) {
+            continue;
+        }
+        const engine::Point now = live[slot].sprite->getPosition();
+        auto found = tracks_.find(slot);
+        if (found == tracks_.end()) {
+            tracks_[slot] = {now, 0.0f};
+            continue;
+        }
+        if (dt > 0.0f) {
+            const float speed = (now.x - found->second.last.x) / dt;
+            // Knock-backs and leaps jolt the estimate; it settles on the walking pace.
+            found->second.speed = 0.8f * found->second.speed + 0.2f * std::max(0.0f, speed);
+        }
+        found->second.last = now;
+    }
+}
+
+bool AutoplayBot::pickTarget(Target& out) const {
+    const std::vector<_zombiedata>& live = layer_.getLiveZombies();
+    bool found = false;
+    float best = -1e9f;
+    for (std::size_t slot = 0; slot < live.size(); ++slot) {
+        const _zombiedata& zombie = live[slot];
+        if (!zombie.sprite || !zombie.sprite->isVisible() || zombie.hp < 1) {
+            continue;
+        }
+        combat::HitAreas areas;
+        if (!hitAreasOf(zombie, areas)) {
+            continue;
+        }
+        const engine::Point at = zombie.sprite->getPosition();
+        // Zombies not yet on the field cannot be hit: projectiles only hurt right of x = 0.
+        if (areas.body.origin.x + areas.body.size.width < 2.0f) {
+            continue;
+        }
+        const bool arrived = at.x >= zombie.endPoint.x - 1.0f;
+        const bool knifeable =
+            arrived && areas.body.origin.x + areas.body.size.width > kKnifeReachX;
+        // The nearest to the barricade first; zombies already hurting the hero before all.
+        const float urgency = at.x + (arrived ? 1000.0f : 0.0f);
+        if (urgency > best) {
+            best = urgency;
+            out.slot = slot;
+            out.atBarricade = knifeable;
+            out.boss = isBoss(zombie.kind);
+            found = true;
+        }
+    }
+    return found;
+}
+
+int AutoplayBot::crowdAround(engine::Point at, float half) const {
+    const engine::Rect box(at.x - half, at.y - half, 2.0f * half, 2.0f * half);
+    int count = 0;
+    for (const _zombiedata& zombie : layer_.getLiveZombies()) {
+        combat::HitAreas areas;
+        if (zombie.sprite && zombie.sprite->isVisible() && hitAreasOf(zombie, areas) &&
+            (box.intersectsRect(areas.body) || box.intersectsRect(areas.head))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int AutoplayBot::weaponFor(const Target& target) const {
+    const GameCombat& combat = *layer_.getCombat();
+    if (target.atBarricade) {
+        return combat::kKnife;
+    }
+    if (target.boss && combat.rounds(combat::kRocketLauncher) > 0) {
+        return combat::kRocketLauncher;
+    }
+    const _zombiedata& zombie = layer_.getLiveZombies()[target.slot];
+    const engine::Point feet(zombie.sprite->getPositionX(), static_cast<float>(zombie.laneY));
+    if (combat.rounds(combat::kGrenadeLauncher) > 0 && feet.y < kGroundBand &&
+        feet.x > 0.4f * combat::kDesignWidth && crowdAround(feet, kGrenadeBlastHalf) >= 3) {
+        return combat::kGrenadeLauncher;
+    }
+    return combat::kPistol;
+}
+
+// Where to aim so that the shot meets the zombie: its head (or its feet for a grenade) where
+// the walk will have carried it when the projectile gets there.
+engine::Point AutoplayBot::leadAim(const _zombiedata& zombie, std::size_t slot, int weapon) const {
+    combat::HitAreas areas;
+    hitAreasOf(zombie, areas);
+    // Where the hero holds his guns.
+    const engine::Point pivot(0.9f * combat::kDesignWidth + 15.0f,
+                              0.54f * combat::kDesignHeight + 12.0f);
+    engine::Point aim = weapon == combat::kGrenadeLauncher
+                            ? engine::Point(centreOf(areas.body).x, zombie.laneY + 4.0f)
+                            : centreOf(weapon == combat::kPistol ? areas.head : areas.body);
+    const auto track = tracks_.find(slot);
+    const float speed = track == tracks_.end() ? 0.0f : track->second.speed;
+    const bool arrived = zombie.sprite->getPositionX() >= zombie.endPoint.x - 1.0f;
+    if (!arrived && speed > 0.0f) {
+        const float pace = combat::ProjectileSpeed(weapon);
+        const float seconds = combat::GetTwoPointDistance(pivot, aim) / pace + 1.0f / 30.0f;
+        aim.x = std::min(aim.x + speed * seconds,
+                         zombie.endPoint.x + (aim.x - zombie.sprite->getPositionX()));
+    }
+    return aim;
+}
+
+void AutoplayBot::step(float dt) {
+    observe(dt);
+    GameCombat* combat = layer_.getCombat();
+    if (!combat || !layer_.isTouchEnabled() || !combat->lossReport().empty()) {
+        return;
+    }
+    wait_ -= dt;
+    if (wait_ > 0.0f) {
+        return;
+    }
+    Target target;
+    if (!pickTarget(target)) {
+        return;
+    }
+    const int weapon = weaponFor(target);
+    if (combat->currentWeapon() != weapon) {
+        tapButton(weapon);
+        wait_ = kSwitchPause;
+        return;
+    }
+    const _zombiedata& zombie = layer_.getLiveZombies()[target.slot];
+    if (weapon == combat::kKnife) {
+        combat::HitAreas areas;
+        hitAreasOf(zombie, areas);
+        const float x = std::max(areas.body.origin.x + 0.5f * areas.body.size.width, kKnifeReachX);
+        const float top = areas.body.origin.y + areas.body.size.height + 5.0f;
+        swipeDown(engine::Point(x, top), std::min(areas.body.size.height + 10.0f, 140.0f));
+        wait_ = 1.0f / 30.0f;
+        return;
+    }
+    if (combat->isCooling(weapon)) {
+        return;
+    }
+    tap(leadAim(zombie, target.slot, weapon));
+    wait_ = kTapPause;
+}
+
+void AutoplayBot::tapButton(int weapon) {
+    engine::Sprite* button = layer_.getWeaponButtons()[static_cast<std::size_t>(weapon)];
+    const engine::Size size = button->getContentSize();
+    const engine::Point world =
+        button->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height));
+    tap(layer_.convertToNodeSpace(world));
+}
+
+void AutoplayBot::tap(engine::Point layerPoint) {
+    began(layerPoint);
+    ended();
+}
+
+void AutoplayBot::swipeDown(engine::Point top, float length) {
+    began(top);
+    for (float down = 8.0f; down <= length; down += 8.0f) {
+        moved(engine::Point(top.x, top.y - down));
+    }
+    ended();
+}
+
+engine::Touch* AutoplayBot::finger(engine::Point layerPoint) {
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Point design = layer_.convertToWorldSpace(layerPoint);
+    touch_->setTouchInfo(director.convertToUI(design), design);
+    return touch_.get();
+}
+
+void AutoplayBot::began(engine::Point layerPoint) {
+    touch_ = engine::Touch::create(1);
+    engine::Touch* touch = finger(layerPoint);
+    ++touches_;
+    engine::Director::getInstance().getTouchDispatcher().touchesBegan({touch});
+}
+
+void AutoplayBot::moved(engine::Point layerPoint) {
+    engine::Touch* touch = finger(layerPoint);
+    engine::Director::getInstance().getTouchDispatcher().touchesMoved({touch});
+}
+
+void AutoplayBot::ended() {
+    engine::Director::getInstance().getTouchDispatcher().touchesEnded({touch_.get()});
+}
