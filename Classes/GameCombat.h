@@ -59,8 +59,6 @@ public:
     const std::vector<combat::Projectile>& projectiles() const { return projectiles_; }
     // Empty while the hero lives; then the wave and the zombie that dealt the lethal hit.
     const std::string& lossReport() const { return lossReport_; }
-    // Attack cycles stopped because their zombie's record was gone.
-    int orphanedAttacks() const { return orphanedAttacks_; }
 
     // Weapon indexes name these timers; the names count from 1.
     static std::string cooldownTimerKey(int weapon);
@@ -145,7 +143,6 @@ private:
     // Counts wave endings: an attack cycle started in an earlier wave finds its record gone.
     int generation_ = 0;
     std::vector<engine::Node*> orphans_;
-    int orphanedAttacks_ = 0;
     int lethalKind_ = 0;
     std::string lossReport_;
     bool stopped_ = false;

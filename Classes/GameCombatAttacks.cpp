@@ -79,7 +79,6 @@ void GameCombat::startAttacks() {
 
 void GameCombat::ZombieAttack(std::size_t slot, int generation) {
     if (!ownsSlot(slot, generation)) {
-        ++orphanedAttacks_;
         return;
     }
     const _zombiedata& zombie = layer_.liveZombies_[slot];
@@ -148,7 +147,6 @@ void GameCombat::explode(std::size_t slot) {
 
 void GameCombat::AttackHero(std::size_t slot, int generation) {
     if (!ownsSlot(slot, generation)) {
-        ++orphanedAttacks_;
         return;
     }
     const _zombiedata& zombie = layer_.liveZombies_[slot];
@@ -157,7 +155,6 @@ void GameCombat::AttackHero(std::size_t slot, int generation) {
 
 void GameCombat::Zombie_Remote_Attacker(std::size_t slot, int generation) {
     if (!ownsSlot(slot, generation)) {
-        ++orphanedAttacks_;
         return;
     }
     const _zombiedata& zombie = layer_.liveZombies_[slot];
