@@ -18,6 +18,8 @@
 class DigitLabel;
 namespace engine {
 class LayerColor;
+class MenuItemSprite;
+class ProgressTimer;
 class Scene;
 class Sprite;
 }  // namespace engine
@@ -60,8 +62,8 @@ public:
     void HuiChen_To_End();
     void DrawHero();
     void DrawWeapon();
-    // The weapon button's callback: k is the weapon's index (KZTypeWeapon).
-    void ChangeWeapon(int k);
+    // The weapon buttons' callback: the sender's tag is the weapon's index (KZTypeWeapon).
+    void ChangeWeapon(engine::Ref* sender);
 
     // --- zombies --------------------------------------------------------------------------------
     void Zombie_11_BeginMove(_zombiedata record);
@@ -85,7 +87,10 @@ public:
     const LevelTimer& getLevelTimer() const { return *levelTimer_; }
     const WeaponTable& getWeaponTable() const { return weaponTable_; }
     engine::Sprite* getHeroSprite() const { return heroSprite_; }
-    const std::array<engine::Sprite*, 4>& getWeaponButtons() const { return weaponButtons_; }
+    const std::array<engine::MenuItemSprite*, 4>& getWeaponButtons() const {
+        return weaponButtons_;
+    }
+    engine::MenuItemSprite* getPauseButton() const { return pauseButton_; }
     engine::Sprite* getKnifeHintSprite() const { return knifeHintSprite_; }
 
     // Depths on the layer, bottom to top.
@@ -110,8 +115,6 @@ private:
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
     int addLiveZombie(_zombiedata record);
     void DrawKnife_First_used();
-    // Lights the button of the weapon in hand and shows the others plain.
-    void ChangeWeaponButtons(int inHand);
     void showBanner(engine::Sprite* banner);
 
     std::unique_ptr<RandomSource> random_;
@@ -142,12 +145,15 @@ private:
     engine::Sprite* knifeUpSprite_ = nullptr;
     engine::Sprite* knifeDownSprite_ = nullptr;
     std::array<engine::Sprite*, 3> gunSprites_{};
+    engine::ProgressTimer* heroHpBar_ = nullptr;
     engine::Sprite* heroHpFull_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
+    engine::MenuItemSprite* pauseButton_ = nullptr;
     DigitLabel* goldLabel_ = nullptr;
     std::array<DigitLabel*, 2> ammoLabels_{};
     engine::Sprite* weaponBar_ = nullptr;
-    std::array<engine::Sprite*, 4> weaponButtons_{};
+    std::array<engine::MenuItemSprite*, 4> weaponButtons_{};
+    // Knife, grenade launcher, rocket launcher: the pistol has no cooldown overlay.
+    std::array<engine::ProgressTimer*, 3> cooldownBars_{};
     engine::Sprite* knifeHintSprite_ = nullptr;
     engine::Sprite* knifeRangeSprite_ = nullptr;
     bool knifeHintShowing_ = false;

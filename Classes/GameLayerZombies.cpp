@@ -16,6 +16,7 @@
 #include "engine/core/Repeat.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Spawn.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
@@ -41,10 +42,15 @@ void GameLayer::attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor,
     back->setPosition(at);
     back->setVisible(false);
     sprite->addChild(back, kHpBarBackDepth);
-    // Drawn full for now; the draining bar comes with the hits that drain it.
-    engine::Sprite* bar = GameSprites::fromFile("zombie_hp.png");
+    engine::ProgressTimer* bar =
+        engine::ProgressTimer::create(GameSprites::fromFile("zombie_hp.png"));
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setMidpoint(engine::Point(0.0f, 0.0f));
+    bar->setBarChangeRate(engine::Point(1.0f, 0.0f));
+    bar->setPercentage(100.0f);
     bar->setPosition(at);
     sprite->addChild(bar, kHpBarDepth);
+    record.hpBar = bar;
     record.hpBarBack = back;
     record.hpBarXFactor = xFactor;
     record.hpBarYFactor = yFactor;

@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/MessageBox.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/MenuItemSprite.h"
 
 namespace {
 
@@ -223,16 +224,20 @@ TEST_F(GameSceneTest, TakingTheKnifeShowsItsHintOncePerRun) {
     ASSERT_NE(play().layer, nullptr);
     ticks(2);
     EXPECT_EQ(layer_->getWeaponTable().currentWeapon, KZTypeWeaponPistol);
-    layer_->ChangeWeapon(KZTypeWeaponKnife);
+    const auto& buttons = layer_->getWeaponButtons();
+    EXPECT_FALSE(buttons[KZTypeWeaponPistol]->isEnabled()) << "the weapon in hand";
+    buttons[KZTypeWeaponKnife]->activate();
     EXPECT_EQ(layer_->getWeaponTable().currentWeapon, KZTypeWeaponKnife);
+    EXPECT_FALSE(buttons[KZTypeWeaponKnife]->isEnabled());
+    EXPECT_TRUE(buttons[KZTypeWeaponPistol]->isEnabled());
     EXPECT_FALSE(layer_->getHeroSprite()->isVisible());
     EXPECT_NE(layer_->getKnifeHintSprite(), nullptr);
     frames(60 * 5, 1.0f / 60.0f);
     EXPECT_EQ(layer_->getKnifeHintSprite(), nullptr) << "the hint removes itself";
 
-    layer_->ChangeWeapon(KZTypeWeaponRocket);
+    buttons[KZTypeWeaponRocket]->activate();
     EXPECT_TRUE(layer_->getHeroSprite()->isVisible());
-    layer_->ChangeWeapon(KZTypeWeaponKnife);
+    buttons[KZTypeWeaponKnife]->activate();
     EXPECT_EQ(layer_->getKnifeHintSprite(), nullptr) << "not a second time in one run";
 }
 
