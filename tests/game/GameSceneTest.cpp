@@ -16,6 +16,7 @@
 #include "engine/core/MessageBox.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
@@ -144,6 +145,10 @@ TEST_F(GameSceneTest, ZombiesWalkFromTheLeftEdgeToTheirEndPointsAndStop) {
         if (zombie.roadIndex == 2) {
             EXPECT_GE(zombie.laneY, 176);
         }
+        ASSERT_NE(zombie.hpBar, nullptr);
+        EXPECT_EQ(zombie.hpBar->getParent(), zombie.sprite);
+        EXPECT_FLOAT_EQ(zombie.hpBar->getPercentage(), 100.0f);
+        EXPECT_FALSE(zombie.hpBarBack->isVisible()) << "until the first hit";
     }
 
     frames(60 * 12, 1.0f / 60.0f);
