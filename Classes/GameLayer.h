@@ -114,6 +114,7 @@ private:
     engine::Size screenSize() const;
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
     int addLiveZombie(_zombiedata record);
+    float heroX() const;
     void DrawKnife_First_used();
     void showBanner(engine::Sprite* banner);
 

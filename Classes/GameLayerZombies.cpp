@@ -56,6 +56,11 @@ void GameLayer::attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor,
     record.hpBarYFactor = yFactor;
 }
 
+float GameLayer::heroX() const {
+    // The hero is drawn on entering the stage; before that it stands where it will be drawn.
+    return heroSprite_ ? heroSprite_->getPositionX() : heroPoint_.x;
+}
+
 int GameLayer::addLiveZombie(_zombiedata record) {
     const int slot = static_cast<int>(liveZombies_.size());
     record.sprite->SetZombieData(slot);
@@ -79,7 +84,7 @@ void GameLayer::ZombieBeginMove(_zombiedata record) {
     }
     const ZombiePath::EndOfWalk end =
         ZombiePath::GetPointofEnd(record.roadIndex, record.attackType, record.range, look->isBoss,
-                                  record.kind, heroSprite_->getPositionX(), *random_);
+                                  record.kind, heroX(), *random_);
     const ZombieWalkPlan plan = ZombieWalkPlan::plan(*look, end.endPoint.x, record.speed);
 
     std::vector<engine::SpriteFrame*> frames;
@@ -109,9 +114,9 @@ void GameLayer::ZombieBeginMove(_zombiedata record) {
 void GameLayer::Zombie_11_BeginMove(_zombiedata record) {
     engine::AudioEngine::getInstance().playEffect("boss_come.mp3");
     const ZombieWalkLook* look = ZombieWalkTable::find(ZombieWalkTable::kLeapingBoss);
-    const ZombiePath::EndOfWalk end = ZombiePath::GetPointofEnd(
-        record.roadIndex, record.attackType, record.range, true, ZombieWalkTable::kLeapingBoss,
-        heroSprite_->getPositionX(), *random_);
+    const ZombiePath::EndOfWalk end =
+        ZombiePath::GetPointofEnd(record.roadIndex, record.attackType, record.range, true,
+                                  ZombieWalkTable::kLeapingBoss, heroX(), *random_);
     const ZombieLeapPlan plan = ZombieLeapPlan::plan(end.endPoint.x, record.speed);
 
     ZombieSprite* sprite = ZombieSprite::spriteWithSpriteFrameName(ZombieLeapPlan::kStandingFrame);
