@@ -11,6 +11,7 @@
 #include "Classes/ZombieSprite.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/MessageBox.h"
@@ -314,6 +315,21 @@ TEST_F(GameSceneTest, ABrokenWeaponTableIsRefusedLikeABrokenLevel) {
     EXPECT_EQ(launch.layer, nullptr);
     EXPECT_NE(launch.error.find("weapon_rating.plist"), std::string::npos) << launch.error;
     EXPECT_EQ(engine::MessageBox::journal().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZombieSpriteTest, AMissingFrameIsLoggedAndGivesAnEmptySprite) {
+    engine::AutoreleasePool pool;
+    engine::LogCapture log;
+    ZombieSprite* sprite = ZombieSprite::spriteWithSpriteFrameName("no-such-zombie0001.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize().width, 0.0f);
+    EXPECT_TRUE(log.contains("no-such-zombie0001.png"));
+    sprite->SetZombieData(7);
+    EXPECT_EQ(sprite->GetZombieData(), 7);
 }
 
 }  // namespace
