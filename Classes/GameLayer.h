@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/GameLayerHelpers.h"
 #include "Classes/GlobleInfo.h"
 #include "Classes/LevelTimer.h"
 #include "Classes/LevelTimerListener.h"
@@ -28,7 +29,8 @@ class Sprite;
 // table, draws the field, the hero and the heads-up display, and lets the 0.1-second level
 // timer start the zombies wave by wave. A level file that cannot be played is refused before
 // anything is built: the player is told which file and what is wrong, and stays where they were.
-class GameLayer : public engine::Layer, public LevelTimerListener {
+// GameLayer::itoa and GameLayer::GetTwoPointDistance come from GameLayerHelpers.
+class GameLayer : public engine::Layer, public LevelTimerListener, public GameLayerHelpers {
 public:
     // The scene of the level DataManage names, with the side bars of a wide window; null when
     // the level or the weapon table was refused (rejection, when given, receives the message).

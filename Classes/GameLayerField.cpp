@@ -7,7 +7,6 @@
 #include "Classes/DigitLabel.h"
 #include "Classes/EnginePreferences.h"
 #include "Classes/GameLayer.h"
-#include "Classes/GameLayerHelpers.h"
 #include "Classes/GameSprites.h"
 #include "Classes/KnifeFirstUseHint.h"
 #include "engine/core/Animate.h"
@@ -55,8 +54,8 @@ std::string numbered(const char* pattern, int n) {
 }
 
 std::string decimal(int value) {
-    char text[GameLayerHelpers::kItoaBufferSize];
-    GameLayerHelpers::itoa(value, text);
+    char text[GameLayer::kItoaBufferSize];
+    GameLayer::itoa(value, text);
     return text;
 }
 
