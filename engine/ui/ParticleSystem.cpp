@@ -242,11 +242,17 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
     quads_.resize(4 * particles_.size());
     const float opacity = static_cast<float>(getDisplayedOpacity()) / 255.0f;
     const Color3B& tint = getDisplayedColor();
+    // Scale and turn as the system is now; free particles keep the place they left from.
+    const auto turnAndScale = [&transform](const Point& v) {
+        return Point(transform.a * v.x + transform.c * v.y, transform.b * v.x + transform.d * v.y);
+    };
+    const float scale = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];
-        const Point centre = positionType_ == PositionType::Free ? p.origin + p.position
-                                                                 : transform.apply(p.position);
-        const float half = p.size / 2.0f;
+        const Point centre = positionType_ == PositionType::Free
+                                 ? p.origin + turnAndScale(p.position)
+                                 : transform.apply(p.position);
+        const float half = p.size * scale / 2.0f;
         // Clockwise spin in a y-up frame.
         const float r = -radians(p.rotation);
         const float c = std::cos(r) * half;

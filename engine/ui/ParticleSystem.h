@@ -67,7 +67,7 @@ public:
     // One live particle, in the system's space (grouped) or the world's (free).
     struct Particle {
         Point position;
-        // Where the emitter was when it was emitted (free particles only).
+        // Where the emitter's origin was in the world when it left (free particles only).
         Point origin;
         Color4F color;
         Color4F deltaColor;

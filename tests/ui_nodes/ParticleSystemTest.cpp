@@ -183,6 +183,25 @@ TEST_F(ParticleSystemTest, FreeParticlesStayBehindAMovingEmitterGroupedOnesGoWit
     EXPECT_GT(renderer.draws[1].vertices[0].x, 190.0f);
 }
 
+TEST_F(ParticleSystemTest, ParticlesTakeTheScaleOfALayerAroundThem) {
+    Node* layer = Node::create();
+    layer->setScale(2.0f);
+    scene->addChild(layer);
+    Dictionary* d = definition();
+    set(d, "finishParticleSize", 10);
+    ParticleSystem* system = ParticleSystem::createWithDictionary(d);
+    system->setPosition(50, 50);
+    layer->addChild(system);
+    frames(3);
+    ASSERT_EQ(renderer.draws.size(), 1u);
+    const std::vector<Vertex>& quad = renderer.draws[0].vertices;
+    EXPECT_NEAR(quad[1].x - quad[0].x, 20.0f, 1e-3f);  // 10 points, doubled
+    EXPECT_NEAR((quad[0].x + quad[1].x) / 2.0f, 100.0f, 1e-3f);
+    // The lower edge: the centre a few points above (100, 100), less half of 20.
+    EXPECT_GT(quad[0].y, 90.0f);
+    EXPECT_LT(quad[0].y, 100.0f);
+}
+
 TEST_F(ParticleSystemTest, TexturesComeFromTheFileOrTheEmbeddedImage) {
     LogCapture quiet;
     Dictionary* d = definition();
