@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/GameLayerHelpers.h"
 #include "Classes/GlobleInfo.h"
 #include "Classes/LevelTimer.h"
 #include "Classes/LevelTimerListener.h"
@@ -19,6 +20,8 @@ class DigitLabel;
 class GameCombat;
 namespace engine {
 class LayerColor;
+class MenuItemSprite;
+class ProgressTimer;
 class Scene;
 class Sprite;
 }  // namespace engine
@@ -27,7 +30,8 @@ class Sprite;
 // table, draws the field, the hero and the heads-up display, and lets the 0.1-second level
 // timer start the zombies wave by wave. A level file that cannot be played is refused before
 // anything is built: the player is told which file and what is wrong, and stays where they were.
-class GameLayer : public engine::Layer, public LevelTimerListener {
+// GameLayer::itoa and GameLayer::GetTwoPointDistance come from GameLayerHelpers.
+class GameLayer : public engine::Layer, public LevelTimerListener, public GameLayerHelpers {
 public:
     // The scene of the level DataManage names, with the side bars of a wide window; null when
     // the level or the weapon table was refused (rejection, when given, receives the message).
@@ -65,8 +69,8 @@ public:
     void HuiChen_To_End();
     void DrawHero();
     void DrawWeapon();
-    // The weapon button's callback: k is the weapon's index (KZTypeWeapon).
-    void ChangeWeapon(int k);
+    // The weapon buttons' callback: the sender's tag is the weapon's index (KZTypeWeapon).
+    void ChangeWeapon(engine::Ref* sender);
 
     // --- zombies --------------------------------------------------------------------------------
     void Zombie_11_BeginMove(_zombiedata record);
@@ -90,7 +94,10 @@ public:
     const LevelTimer& getLevelTimer() const { return *levelTimer_; }
     const WeaponTable& getWeaponTable() const { return weaponTable_; }
     engine::Sprite* getHeroSprite() const { return heroSprite_; }
-    const std::array<engine::Sprite*, 4>& getWeaponButtons() const { return weaponButtons_; }
+    const std::array<engine::MenuItemSprite*, 4>& getWeaponButtons() const {
+        return weaponButtons_;
+    }
+    engine::MenuItemSprite* getPauseButton() const { return pauseButton_; }
     engine::Sprite* getKnifeHintSprite() const { return knifeHintSprite_; }
     // Null until the layer has entered the stage.
     GameCombat* getCombat() const { return combat_.get(); }
@@ -117,9 +124,8 @@ private:
     engine::Size screenSize() const;
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
     int addLiveZombie(_zombiedata record);
+    float heroX() const;
     void DrawKnife_First_used();
-    // Lights the button of the weapon in hand and shows the others plain.
-    void ChangeWeaponButtons(int inHand);
     void showBanner(engine::Sprite* banner);
 
     std::unique_ptr<RandomSource> random_;
@@ -150,12 +156,15 @@ private:
     engine::Sprite* knifeUpSprite_ = nullptr;
     engine::Sprite* knifeDownSprite_ = nullptr;
     std::array<engine::Sprite*, 3> gunSprites_{};
+    engine::ProgressTimer* heroHpBar_ = nullptr;
     engine::Sprite* heroHpFull_ = nullptr;
-    engine::Sprite* pauseButton_ = nullptr;
+    engine::MenuItemSprite* pauseButton_ = nullptr;
     DigitLabel* goldLabel_ = nullptr;
     std::array<DigitLabel*, 2> ammoLabels_{};
     engine::Sprite* weaponBar_ = nullptr;
-    std::array<engine::Sprite*, 4> weaponButtons_{};
+    std::array<engine::MenuItemSprite*, 4> weaponButtons_{};
+    // Knife, grenade launcher, rocket launcher: the pistol has no cooldown overlay.
+    std::array<engine::ProgressTimer*, 3> cooldownBars_{};
     engine::Sprite* knifeHintSprite_ = nullptr;
     engine::Sprite* knifeRangeSprite_ = nullptr;
     bool knifeHintShowing_ = false;

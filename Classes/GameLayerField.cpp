@@ -7,7 +7,6 @@
 #include "Classes/DigitLabel.h"
 #include "Classes/EnginePreferences.h"
 #include "Classes/GameLayer.h"
-#include "Classes/GameLayerHelpers.h"
 #include "Classes/GameSprites.h"
 #include "Classes/KnifeFirstUseHint.h"
 #include "engine/core/Animate.h"
@@ -27,6 +26,9 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/ProgressTimer.h"
 #include "support/locale/SHLanguages.h"
 
 namespace {
@@ -38,7 +40,6 @@ constexpr float kHeroFrameSeconds = 0.5f;
 constexpr int kHeroFrames = 5;
 constexpr std::uint8_t kShadowOpacity = 170;
 constexpr std::uint8_t kIntroDimOpacity = 125;
-constexpr std::uint8_t kDisabledOpacity = 128;
 constexpr int kHintDepth = 3000;
 constexpr int kHintRangeDepth = 2999;
 
@@ -53,8 +54,8 @@ std::string numbered(const char* pattern, int n) {
 }
 
 std::string decimal(int value) {
-    char text[GameLayerHelpers::kItoaBufferSize];
-    GameLayerHelpers::itoa(value, text);
+    char text[GameLayer::kItoaBufferSize];
+    GameLayer::itoa(value, text);
     return text;
 }
 
@@ -69,10 +70,14 @@ engine::Animation* animationOfFiles(const std::vector<std::string>& files, float
     return engine::Animation::create(frames, delay);
 }
 
-void showPicture(engine::Sprite* sprite, const std::string& file) {
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file)) {
-        sprite->setTexture(texture);
-    }
+engine::ProgressTimer* progressOver(const std::string& file, engine::ProgressTimer::Type type,
+                                    float percentage) {
+    engine::ProgressTimer* timer = engine::ProgressTimer::create(GameSprites::fromFile(file));
+    timer->setType(type);
+    timer->setMidpoint(engine::Point(0.0f, 0.0f));
+    timer->setBarChangeRate(engine::Point(1.0f, 0.0f));
+    timer->setPercentage(percentage);
+    return timer;
 }
 
 }  // namespace
@@ -158,15 +163,23 @@ void GameLayer::DrawHero() {
     goldLabel_->setTextWithSpace(decimal(goldEarned_), 0.0f);
     goldLabel_->setPosition(0.33f * p.width, 0.35f * p.height);
     panel->addChild(goldLabel_, 200);
-    // The bar is drawn full until the hero's first hit replaces it with a draining one.
+    const engine::Point hpAt(0.5f * p.width - 14.0f, 0.5f * p.height + 15.0f);
+    heroHpBar_ = progressOver("hero_HP.png", engine::ProgressTimer::Type::Bar, 100.0f);
+    heroHpBar_->setPosition(hpAt);
+    panel->addChild(heroHpBar_, 1);
+    // Shown over the bar until the hero's first hit.
     heroHpFull_ = GameSprites::fromFile("hero_HP.png");
-    heroHpFull_->setPosition(0.5f * p.width - 14.0f, 0.5f * p.height + 15.0f);
+    heroHpFull_->setPosition(hpAt);
     panel->addChild(heroHpFull_, 1);
 
-    pauseButton_ = GameSprites::fromFile("Pause_2.png");
+    // Pausing belongs to the level-end flow; until it is wired the button only looks the part.
+    pauseButton_ = engine::MenuItemSprite::create(GameSprites::fromFile("Pause_2.png"),
+                                                  GameSprites::fromFile("Pause_1.png"));
     pauseButton_->setAnchorPoint(engine::Point(0.68f, 1.0f));
     pauseButton_->setPosition(0.93f * p.width, 0.94f * p.height);
-    panel->addChild(pauseButton_, 2);
+    engine::Menu* menu = engine::Menu::create({pauseButton_});
+    menu->setPosition(0.0f, 0.0f);
+    panel->addChild(menu, 2);
 }
 
 void GameLayer::StartAct() {
@@ -243,44 +256,57 @@ void GameLayer::DrawWeapon() {
     const auto w = static_cast<float>(static_cast<int>(barWidth));
     const engine::Point itemPositions[] = {
         {12.0f, 8.0f}, {0.2f * w + 13.0f, 8.0f}, {0.5f * w - 8.0f, 8.0f}, {0.7f * w - 10.0f, 8.0f}};
+    engine::Menu* menu = engine::Menu::create();
     for (int k = 0; k < kWeaponCount; ++k) {
         const _bulletdata& weapon = weaponTable_.weapons[static_cast<std::size_t>(k)];
-        engine::Sprite* item = GameSprites::fromFile(weapon.imageName);
+        engine::MenuItemSprite* item = engine::MenuItemSprite::create(
+            GameSprites::fromFile(weapon.imageName), GameSprites::fromFile(weapon.choiceFileName),
+            GameSprites::fromFile(weapon.choiceFileName),
+            [this](engine::Ref* sender) { ChangeWeapon(sender); });
         item->setAnchorPoint(engine::Point(0.0f, 0.0f));
         item->setPosition(itemPositions[k]);
         item->setTag(k);
-        weaponBar_->addChild(item, 1);
+        // The weapon in hand is the disabled item, lit by its "choice" picture.
+        item->setEnabled(k != KZTypeWeaponPistol);
+        menu->addChild(item);
         weaponButtons_[static_cast<std::size_t>(k)] = item;
     }
+    menu->setPosition(0.0f, 0.0f);
+    weaponBar_->addChild(menu, 1);
     weaponBar_->runAction(engine::MoveTo::create(0.3f, engine::Point(0.0f, H)));
 
-    engine::Sprite* pistol = weaponButtons_[KZTypeWeaponPistol];
+    engine::MenuItemSprite* pistol = weaponButtons_[KZTypeWeaponPistol];
     engine::Sprite* unlimited = GameSprites::fromFile("UNlimit.png");
     unlimited->setPosition(0.7f * pistol->getContentSize().width, 15.0f);
     pistol->addChild(unlimited, 1);
 
     for (int launcher = 0; launcher < 2; ++launcher) {
         const int k = KZTypeWeaponGrenade + launcher;
-        engine::Sprite* item = weaponButtons_[static_cast<std::size_t>(k)];
+        engine::MenuItemSprite* item = weaponButtons_[static_cast<std::size_t>(k)];
         const int count = weaponTable_.weapons[static_cast<std::size_t>(k)].bulletCount;
         DigitLabel* label = ammoLabels_[static_cast<std::size_t>(launcher)];
         label->setTextWithSpace(decimal(count), -10.0f);
         label->setPosition((count < 10 ? 0.55f : 0.4f) * item->getContentSize().width, 8.0f);
         item->addChild(label, 200);
     }
-    // The weapon in hand shows its lit picture, as a disabled menu item would.
-    ChangeWeaponButtons(weaponTable_.currentWeapon);
-}
 
-void GameLayer::ChangeWeaponButtons(int inHand) {
-    for (int k = 0; k < kWeaponCount; ++k) {
-        const _bulletdata& weapon = weaponTable_.weapons[static_cast<std::size_t>(k)];
-        showPicture(weaponButtons_[static_cast<std::size_t>(k)],
-                    k == inHand ? weapon.choiceFileName : weapon.imageName);
+    const int overlaid[] = {KZTypeWeaponKnife, KZTypeWeaponGrenade, KZTypeWeaponRocket};
+    for (std::size_t n = 0; n < cooldownBars_.size(); ++n) {
+        engine::ProgressTimer* overlay =
+            progressOver("cd.png", engine::ProgressTimer::Type::Radial, 0.0f);
+        const engine::Size c = overlay->getContentSize();
+        const engine::Point item =
+            weaponButtons_[static_cast<std::size_t>(overlaid[n])]->getPosition();
+        const float dx = overlaid[n] == KZTypeWeaponKnife ? 5.0f : 7.0f;
+        overlay->setPosition(item.x + 0.5f * c.width + dx, item.y + 0.5f * c.height + 6.0f);
+        weaponBar_->addChild(overlay, 2);
+        cooldownBars_[n] = overlay;
     }
 }
 
-void GameLayer::ChangeWeapon(int k) {
+void GameLayer::ChangeWeapon(engine::Ref* sender) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    const int k = button ? button->getTag() : -1;
     if (k < 0 || k >= kWeaponCount) {
         return;
     }
@@ -288,7 +314,9 @@ void GameLayer::ChangeWeapon(int k) {
                                                   "pistolloading_3.mp3", "pistolloading_4.mp3"};
     weaponTable_.ChangeWeapon(static_cast<KZTypeWeapon>(k));
     engine::AudioEngine::getInstance().playEffect(kSelectedSounds[k]);
-    ChangeWeaponButtons(k);
+    for (int other = 0; other < kWeaponCount; ++other) {
+        weaponButtons_[static_cast<std::size_t>(other)]->setEnabled(other != k);
+    }
 
     if (k == KZTypeWeaponKnife) {
         for (engine::Sprite* gun : gunSprites_) {
@@ -342,6 +370,6 @@ void GameLayer::DrawKnife_First_used() {
 
 void GameLayer::disablePauseButton() {
     if (pauseButton_) {
-        pauseButton_->setOpacity(kDisabledOpacity);
+        pauseButton_->setEnabled(false);
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Repeat.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Spawn.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
@@ -41,13 +42,23 @@ void GameLayer::attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor,
     back->setPosition(at);
     back->setVisible(false);
     sprite->addChild(back, kHpBarBackDepth);
-    // Drawn full for now; the draining bar comes with the hits that drain it.
-    engine::Sprite* bar = GameSprites::fromFile("zombie_hp.png");
+    engine::ProgressTimer* bar =
+        engine::ProgressTimer::create(GameSprites::fromFile("zombie_hp.png"));
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setMidpoint(engine::Point(0.0f, 0.0f));
+    bar->setBarChangeRate(engine::Point(1.0f, 0.0f));
+    bar->setPercentage(100.0f);
     bar->setPosition(at);
     sprite->addChild(bar, kHpBarDepth);
+    record.hpBar = bar;
     record.hpBarBack = back;
     record.hpBarXFactor = xFactor;
     record.hpBarYFactor = yFactor;
+}
+
+float GameLayer::heroX() const {
+    // The hero is drawn on entering the stage; before that it stands where it will be drawn.
+    return heroSprite_ ? heroSprite_->getPositionX() : heroPoint_.x;
 }
 
 int GameLayer::addLiveZombie(_zombiedata record) {
@@ -73,7 +84,7 @@ void GameLayer::ZombieBeginMove(_zombiedata record) {
     }
     const ZombiePath::EndOfWalk end =
         ZombiePath::GetPointofEnd(record.roadIndex, record.attackType, record.range, look->isBoss,
-                                  record.kind, heroSprite_->getPositionX(), *random_);
+                                  record.kind, heroX(), *random_);
     const ZombieWalkPlan plan = ZombieWalkPlan::plan(*look, end.endPoint.x, record.speed);
 
     std::vector<engine::SpriteFrame*> frames;
@@ -103,9 +114,9 @@ void GameLayer::ZombieBeginMove(_zombiedata record) {
 void GameLayer::Zombie_11_BeginMove(_zombiedata record) {
     engine::AudioEngine::getInstance().playEffect("boss_come.mp3");
     const ZombieWalkLook* look = ZombieWalkTable::find(ZombieWalkTable::kLeapingBoss);
-    const ZombiePath::EndOfWalk end = ZombiePath::GetPointofEnd(
-        record.roadIndex, record.attackType, record.range, true, ZombieWalkTable::kLeapingBoss,
-        heroSprite_->getPositionX(), *random_);
+    const ZombiePath::EndOfWalk end =
+        ZombiePath::GetPointofEnd(record.roadIndex, record.attackType, record.range, true,
+                                  ZombieWalkTable::kLeapingBoss, heroX(), *random_);
     const ZombieLeapPlan plan = ZombieLeapPlan::plan(end.endPoint.x, record.speed);
 
     ZombieSprite* sprite = ZombieSprite::spriteWithSpriteFrameName(ZombieLeapPlan::kStandingFrame);

@@ -135,6 +135,9 @@ BENCHMARK(BM_LevelFrame_Empty)->Iterations(kFramesPerRun)->Repetitions(3);
 // Prints as usual and keeps each benchmark's mean time per iteration for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours the ratio is the whole last line, for scripts that read it.
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
     std::map<std::string, double> nanoseconds;
 
     void ReportRuns(const std::vector<Run>& runs) override {

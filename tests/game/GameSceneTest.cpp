@@ -11,10 +11,13 @@
 #include "Classes/ZombieSprite.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/MessageBox.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
@@ -143,6 +146,10 @@ TEST_F(GameSceneTest, ZombiesWalkFromTheLeftEdgeToTheirEndPointsAndStop) {
         if (zombie.roadIndex == 2) {
             EXPECT_GE(zombie.laneY, 176);
         }
+        ASSERT_NE(zombie.hpBar, nullptr);
+        EXPECT_EQ(zombie.hpBar->getParent(), zombie.sprite);
+        EXPECT_FLOAT_EQ(zombie.hpBar->getPercentage(), 100.0f);
+        EXPECT_FALSE(zombie.hpBarBack->isVisible()) << "until the first hit";
     }
 
     frames(60 * 12, 1.0f / 60.0f);
@@ -223,16 +230,20 @@ TEST_F(GameSceneTest, TakingTheKnifeShowsItsHintOncePerRun) {
     ASSERT_NE(play().layer, nullptr);
     ticks(2);
     EXPECT_EQ(layer_->getWeaponTable().currentWeapon, KZTypeWeaponPistol);
-    layer_->ChangeWeapon(KZTypeWeaponKnife);
+    const auto& buttons = layer_->getWeaponButtons();
+    EXPECT_FALSE(buttons[KZTypeWeaponPistol]->isEnabled()) << "the weapon in hand";
+    buttons[KZTypeWeaponKnife]->activate();
     EXPECT_EQ(layer_->getWeaponTable().currentWeapon, KZTypeWeaponKnife);
+    EXPECT_FALSE(buttons[KZTypeWeaponKnife]->isEnabled());
+    EXPECT_TRUE(buttons[KZTypeWeaponPistol]->isEnabled());
     EXPECT_FALSE(layer_->getHeroSprite()->isVisible());
     EXPECT_NE(layer_->getKnifeHintSprite(), nullptr);
     frames(60 * 5, 1.0f / 60.0f);
     EXPECT_EQ(layer_->getKnifeHintSprite(), nullptr) << "the hint removes itself";
 
-    layer_->ChangeWeapon(KZTypeWeaponRocket);
+    buttons[KZTypeWeaponRocket]->activate();
     EXPECT_TRUE(layer_->getHeroSprite()->isVisible());
-    layer_->ChangeWeapon(KZTypeWeaponKnife);
+    buttons[KZTypeWeaponKnife]->activate();
     EXPECT_EQ(layer_->getKnifeHintSprite(), nullptr) << "not a second time in one run";
 }
 
@@ -304,6 +315,21 @@ TEST_F(GameSceneTest, ABrokenWeaponTableIsRefusedLikeABrokenLevel) {
     EXPECT_EQ(launch.layer, nullptr);
     EXPECT_NE(launch.error.find("weapon_rating.plist"), std::string::npos) << launch.error;
     EXPECT_EQ(engine::MessageBox::journal().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZombieSpriteTest, AMissingFrameIsLoggedAndGivesAnEmptySprite) {
+    engine::AutoreleasePool pool;
+    engine::LogCapture log;
+    ZombieSprite* sprite = ZombieSprite::spriteWithSpriteFrameName("no-such-zombie0001.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize().width, 0.0f);
+    EXPECT_TRUE(log.contains("no-such-zombie0001.png"));
+    sprite->SetZombieData(7);
+    EXPECT_EQ(sprite->GetZombieData(), 7);
 }
 
 }  // namespace
