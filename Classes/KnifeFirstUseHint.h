@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Classes/DataManage.h"
+#include "Classes/IntegerPreferences.h"
+
+// Whether taking the knife shows its first-use hint: at most once per run of the process and at
+// most five times in all, counted in the preferences.
+class KnifeFirstUseHint {
+public:
+    static constexpr const char* kCountKey = "Knife_First_Count";
+    static constexpr int kMaxShows = 5;
+
+    // True when the hint is to be shown now; the showing is counted before the call returns.
+    static bool take(IntegerPreferences& preferences, DataManage& navigation);
+};

@@ -1,0 +1,7 @@
+#include "Classes/ProcessRandomSource.h"
+
+#include <cstdlib>
+
+long ProcessRandomSource::next() {
+    return lrand48();
+}

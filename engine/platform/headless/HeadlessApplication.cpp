@@ -1,0 +1,39 @@
+#include "engine/platform/headless/HeadlessApplication.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/sdl/SdlOffscreenTarget.h"
+#include "engine/platform/sdl/SdlServices.h"
+
+namespace engine {
+
+int HeadlessApplication::run(const Options& options) {
+    auto target = SdlOffscreenTarget::create(options.width, options.height);
+    if (!target) {
+        return 1;
+    }
+    SdlServices services({options.resourceDirs, /*audio=*/false, nullptr});
+    Director& director = Director::getInstance();
+    director.setRenderer(&target->getRenderer());
+    director.setFrameSize(
+        Size(static_cast<float>(options.width), static_cast<float>(options.height)));
+
+    int status = 0;
+    if (!application_.applicationDidFinishLaunching()) {
+        logError("HeadlessApplication: the game did not launch");
+        status = 1;
+    } else {
+        for (int frame = 0; frame < options.frames && !director.isEnding(); ++frame) {
+            director.mainLoop(static_cast<float>(director.getAnimationInterval()));
+        }
+        if (!options.screenshotPath.empty() && !target->savePNG(options.screenshotPath)) {
+            status = 1;
+        }
+    }
+    director.end();
+    director.mainLoop(0.0f);
+    director.setRenderer(nullptr);
+    return status;
+}
+
+}  // namespace engine

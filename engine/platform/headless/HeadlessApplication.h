@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/ApplicationDelegate.h"
+
+namespace engine {
+
+// Runs the game with no display and no sound device: the director steps exactly one frame
+// interval at a time and draws with SDL's software renderer into memory, so a run is the same
+// every time and its last frame can be written as a PNG. Labels still rasterise; sounds and
+// message boxes only reach their journals.
+class HeadlessApplication {
+public:
+    struct Options {
+        int width = 960;
+        int height = 640;
+        int frames = 1;
+        // Empty writes no picture.
+        std::string screenshotPath;
+        std::vector<std::string> resourceDirs;
+    };
+
+    explicit HeadlessApplication(ApplicationDelegate& application) : application_(application) {}
+
+    // 0 when the game launched, ran its frames and the picture (if asked for) was written.
+    int run(const Options& options);
+
+private:
+    ApplicationDelegate& application_;
+};
+
+}  // namespace engine

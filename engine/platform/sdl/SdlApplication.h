@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/KeypadDispatcher.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+namespace engine {
+
+// The desktop run loop: opens the window, puts the SDL back ends in place, launches the game
+// and then, frame by frame, hands SDL's events to the dispatchers and the life cycle, runs the
+// director with the real time that passed and waits out the rest of the frame interval. A
+// minimised window runs no frames. Closing the window or Director::end() ends the loop.
+class SdlApplication {
+public:
+    struct Options {
+        SdlWindowOptions window;
+        std::vector<std::string> resourceDirs;
+        // Stop after this many frames; 0 runs until the window closes.
+        int frames = 0;
+        // Written from the last frame before it is presented; needs frames.
+        std::string screenshotPath;
+    };
+
+    SdlApplication(ApplicationDelegate& application, TouchDispatcher& touches,
+                   KeypadDispatcher& keys)
+        : application_(application), touches_(touches), keys_(keys) {}
+
+    // 0 after a clean end; 1 when SDL, the window or the game's launch failed, or the
+    // screenshot could not be written.
+    int run(const Options& options);
+
+private:
+    ApplicationDelegate& application_;
+    TouchDispatcher& touches_;
+    KeypadDispatcher& keys_;
+};
+
+}  // namespace engine

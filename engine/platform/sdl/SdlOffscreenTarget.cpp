@@ -1,0 +1,62 @@
+#include "engine/platform/sdl/SdlOffscreenTarget.h"
+
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlOffscreenTarget> SdlOffscreenTarget::create(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logError("SdlOffscreenTarget: the size must be positive");
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        logError(std::string("SdlOffscreenTarget: no surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        logError(std::string("SdlOffscreenTarget: no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto sdlRenderer = std::make_unique<SdlRenderer>(renderer);
+    sdlRenderer->setPresentsFrames(false);
+    return std::unique_ptr<SdlOffscreenTarget>(
+        new SdlOffscreenTarget(surface, std::move(sdlRenderer)));
+}
+
+SdlOffscreenTarget::SdlOffscreenTarget(SDL_Surface* surface, std::unique_ptr<SdlRenderer> renderer)
+    : surface_(surface), renderer_(std::move(renderer)), width_(surface->w), height_(surface->h) {}
+
+SdlOffscreenTarget::~SdlOffscreenTarget() {
+    // The renderer draws into the surface, so it goes first.
+    renderer_.reset();
+    SDL_FreeSurface(surface_);
+}
+
+Color4B SdlOffscreenTarget::readPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return Color4B(0, 0, 0, 0);
+    }
+    renderer_->flush();
+    SDL_RenderFlush(renderer_->getSdlRenderer());
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    const std::uint8_t* pixel = row + x * 4;
+    return Color4B(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+bool SdlOffscreenTarget::savePNG(const std::string& path) {
+    renderer_->flush();
+    SDL_RenderFlush(renderer_->getSdlRenderer());
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        logError("SdlOffscreenTarget: cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+
+namespace engine {
+
+// A frame in memory drawn by SDL's software renderer through the same SdlRenderer as a window:
+// screenshots with no display. Needs no SDL subsystem initialised.
+class SdlOffscreenTarget {
+public:
+    // Null when the surface or renderer cannot be made (the reason is logged).
+    static std::unique_ptr<SdlOffscreenTarget> create(int width, int height);
+    ~SdlOffscreenTarget();
+    SdlOffscreenTarget(const SdlOffscreenTarget&) = delete;
+    SdlOffscreenTarget& operator=(const SdlOffscreenTarget&) = delete;
+
+    SdlRenderer& getRenderer() { return *renderer_; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+
+    // A pixel of the current frame, origin top left; transparent black outside the frame.
+    Color4B readPixel(int x, int y);
+    // Writes the current frame; false (with the reason logged) when it cannot.
+    bool savePNG(const std::string& path);
+
+private:
+    SdlOffscreenTarget(SDL_Surface* surface, std::unique_ptr<SdlRenderer> renderer);
+
+    SDL_Surface* surface_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    int width_;
+    int height_;
+};
+
+}  // namespace engine

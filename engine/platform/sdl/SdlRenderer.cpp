@@ -1,0 +1,381 @@
+#include "engine/platform/sdl/SdlRenderer.h"
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/Texture2D.h"
+
+namespace engine {
+namespace {
+
+// What a texture's back-end slot holds for this renderer.
+struct DeviceCopy {
+    std::shared_ptr<SdlRenderer::DeviceState> owner;
+    std::uint64_t generation = 0;
+    SDL_Texture* texture = nullptr;
+};
+
+SDL_BlendMode toSdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Texture coordinates that land on whole texels, so that a copy samples what the triangles would.
+bool toWholeTexels(float value, int& texels) {
+    const float rounded = std::round(value);
+    if (std::fabs(value - rounded) > 0.01f) {
+        return false;
+    }
+    texels = static_cast<int>(rounded);
+    return true;
+}
+
+SDL_Vertex interpolate(const SDL_Vertex& from, const SDL_Vertex& to, float t) {
+    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    auto mixByte = [&](Uint8 a, Uint8 b) {
+        return static_cast<Uint8>(std::lround(mix(static_cast<float>(a), static_cast<float>(b))));
+    };
+    SDL_Vertex out;
+    out.position =
+        SDL_FPoint{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)};
+    out.color = SDL_Color{mixByte(from.color.r, to.color.r), mixByte(from.color.g, to.color.g),
+                          mixByte(from.color.b, to.color.b), mixByte(from.color.a, to.color.a)};
+    out.tex_coord =
+        SDL_FPoint{mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)};
+    return out;
+}
+
+// Cuts a convex polygon to a rectangle, one edge at a time (Sutherland-Hodgman).
+void clipToRect(std::initializer_list<SDL_Vertex> triangle, const SDL_Rect& clip,
+                std::vector<SDL_Vertex>& polygon) {
+    polygon.assign(triangle.begin(), triangle.end());
+    std::vector<SDL_Vertex> next;
+    const float left = static_cast<float>(clip.x);
+    const float top = static_cast<float>(clip.y);
+    const float right = static_cast<float>(clip.x + clip.w);
+    const float bottom = static_cast<float>(clip.y + clip.h);
+    // Signed distance inside each edge: positive is kept.
+    const std::function<float(const SDL_Vertex&)> edges[] = {
+        [left](const SDL_Vertex& v) { return v.position.x - left; },
+        [right](const SDL_Vertex& v) { return right - v.position.x; },
+        [top](const SDL_Vertex& v) { return v.position.y - top; },
+        [bottom](const SDL_Vertex& v) { return bottom - v.position.y; },
+    };
+    for (const auto& inside : edges) {
+        next.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const SDL_Vertex& current = polygon[i];
+            const SDL_Vertex& following = polygon[(i + 1) % polygon.size()];
+            const float d0 = inside(current);
+            const float d1 = inside(following);
+            if (d0 >= 0.0f) {
+                next.push_back(current);
+            }
+            if ((d0 >= 0.0f) != (d1 >= 0.0f)) {
+                next.push_back(interpolate(current, following, d0 / (d0 - d1)));
+            }
+        }
+        polygon.swap(next);
+        if (polygon.empty()) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), state_(std::make_shared<DeviceState>()) {
+    state_->renderer = renderer;
+    int width = 0;
+    int height = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+        const Size size(static_cast<float>(width), static_cast<float>(height));
+        setViewport(size, Rect(Point(), size));
+    }
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        plainCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    state_->alive = false;
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+}
+
+void SdlRenderer::setViewport(const Size& designSize, const Rect& targetPixels) {
+    flush();
+    designSize_ = designSize;
+    viewport_ = targetPixels;
+    scaleX_ = designSize.width > 0.0f ? targetPixels.size.width / designSize.width : 1.0f;
+    scaleY_ = designSize.height > 0.0f ? targetPixels.size.height / designSize.height : 1.0f;
+}
+
+void SdlRenderer::beginFrame(const Color4B& clearColor) {
+    flush();
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    if (!clips_.empty()) {
+        logWarning("SdlRenderer: a frame ended with clips still pushed");
+        clips_.clear();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    if (presentsFrames_) {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+SDL_FPoint SdlRenderer::toPixels(float x, float y) const {
+    return SDL_FPoint{viewport_.origin.x + x * scaleX_,
+                      viewport_.origin.y + (designSize_.height - y) * scaleY_};
+}
+
+SDL_Vertex SdlRenderer::toSdlVertex(const Vertex& vertex) const {
+    SDL_Vertex out;
+    out.position = toPixels(vertex.x, vertex.y);
+    out.color = SDL_Color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
+    out.tex_coord = SDL_FPoint{vertex.u, vertex.v};
+    return out;
+}
+
+SDL_Texture* SdlRenderer::deviceTexture(const Texture2D* texture) {
+    auto* copy = static_cast<DeviceCopy*>(texture->getBackendHandle());
+    if (copy && copy->owner == state_ && copy->generation == state_->generation) {
+        return copy->texture;
+    }
+    SDL_Texture* created =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          texture->getPixelsWide(), texture->getPixelsHigh());
+    if (!created || SDL_UpdateTexture(created, nullptr, texture->getPixels().data(),
+                                      texture->getPixelsWide() * 4) != 0) {
+        logError(std::string("SdlRenderer: cannot upload a texture: ") + SDL_GetError());
+        if (created) {
+            SDL_DestroyTexture(created);
+        }
+        return nullptr;
+    }
+    ++statistics_.textureUploads;
+    auto* fresh = new DeviceCopy{state_, state_->generation, created};
+    // The slot is a cache of the texture's pixels, not part of its value.
+    const_cast<Texture2D*>(texture)->setBackendHandle(fresh, [](void* handle) {
+        auto* old = static_cast<DeviceCopy*>(handle);
+        if (old->owner->alive) {
+            SDL_DestroyTexture(old->texture);
+        }
+        delete old;
+    });
+    return created;
+}
+
+void SdlRenderer::invalidateTextures() {
+    flush();
+    ++state_->generation;
+}
+
+SDL_Texture* SdlRenderer::whiteTexture() {
+    if (white_ && whiteGeneration_ == state_->generation) {
+        return white_;
+    }
+    if (white_) {
+        SDL_DestroyTexture(white_);
+    }
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const std::uint32_t opaqueWhite = 0xffffffffu;
+    if (!white_ || SDL_UpdateTexture(white_, nullptr, &opaqueWhite, 4) != 0) {
+        logError(std::string("SdlRenderer: cannot make the plain-colour texture: ") +
+                 SDL_GetError());
+        return nullptr;
+    }
+    whiteGeneration_ = state_->generation;
+    return white_;
+}
+
+bool SdlRenderer::startBatch(const Texture2D* texture, BlendMode blend) {
+    // Plain colour is drawn with a white texel: SDL's software renderer blends untextured
+    // triangles only in the normal mode.
+    SDL_Texture* sdlTexture = texture ? deviceTexture(texture) : whiteTexture();
+    if (!sdlTexture) {
+        return false;
+    }
+    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) {
+        flush();
+    }
+    batchTexture_ = texture;
+    batchSdlTexture_ = sdlTexture;
+    batchBlend_ = blend;
+    return true;
+}
+
+void SdlRenderer::flush() {
+    if (vertices_.empty()) {
+        return;
+    }
+    SDL_SetTextureBlendMode(batchSdlTexture_, toSdlBlend(batchBlend_));
+    SDL_SetTextureColorMod(batchSdlTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchSdlTexture_, 255);
+    SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++statistics_.geometryCalls;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, std::size_t count,
+                                BlendMode blend) {
+    count -= count % 3;
+    if (count == 0 || !startBatch(texture, blend)) {
+        return;
+    }
+    for (std::size_t i = 0; i < count; i += 3) {
+        addTriangle(toSdlVertex(vertices[i]), toSdlVertex(vertices[i + 1]),
+                    toSdlVertex(vertices[i + 2]));
+    }
+}
+
+void SdlRenderer::addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    if (clips_.empty()) {
+        for (const SDL_Vertex* v : {&a, &b, &c}) {
+            indices_.push_back(static_cast<int>(vertices_.size()));
+            vertices_.push_back(*v);
+        }
+        return;
+    }
+    // SDL's software renderer loses textured triangles that reach far outside a small clip
+    // rectangle, so triangles are cut to the clip here and SDL's clip only guards the edges.
+    std::vector<SDL_Vertex>& polygon = clipScratch_;
+    clipToRect({a, b, c}, clips_.back(), polygon);
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + static_cast<int>(i) - 1);
+        indices_.push_back(base + static_cast<int>(i));
+    }
+}
+
+void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, std::size_t quadCount,
+                            BlendMode blend) {
+    for (std::size_t q = 0; q < quadCount; ++q) {
+        const Vertex* quad = vertices + q * 4;
+        if (plainCopies_ && drawQuadAsCopy(texture, quad, blend)) {
+            continue;
+        }
+        if (!startBatch(texture, blend)) {
+            return;
+        }
+        const SDL_Vertex corners[4] = {toSdlVertex(quad[0]), toSdlVertex(quad[1]),
+                                       toSdlVertex(quad[2]), toSdlVertex(quad[3])};
+        // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
+        if (!clips_.empty()) {
+            addTriangle(corners[0], corners[1], corners[2]);
+            addTriangle(corners[2], corners[1], corners[3]);
+            continue;
+        }
+        const int base = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), corners, corners + 4);
+        for (int index : {0, 1, 2, 2, 1, 3}) {
+            indices_.push_back(base + index);
+        }
+    }
+}
+
+bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, BlendMode blend) {
+    const Vertex& bottomLeft = quad[0];
+    const Vertex& bottomRight = quad[1];
+    const Vertex& topLeft = quad[2];
+    const Vertex& topRight = quad[3];
+    const Color4B color = bottomLeft.color;
+    if (!(bottomRight.color == color && topLeft.color == color && topRight.color == color)) {
+        return false;
+    }
+    const bool upright = bottomLeft.y == bottomRight.y && topLeft.y == topRight.y &&
+                         bottomLeft.x == topLeft.x && bottomRight.x == topRight.x &&
+                         bottomRight.x > bottomLeft.x && topLeft.y > bottomLeft.y;
+    if (!upright) {
+        return false;
+    }
+    const SDL_FPoint corner = toPixels(topLeft.x, topLeft.y);
+    const SDL_FRect target{corner.x, corner.y, (bottomRight.x - bottomLeft.x) * scaleX_,
+                           (topLeft.y - bottomLeft.y) * scaleY_};
+    if (!texture) {
+        flush();
+        SDL_SetRenderDrawBlendMode(renderer_, toSdlBlend(blend));
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        ++statistics_.copyCalls;
+        return true;
+    }
+    const bool texelsUpright = bottomLeft.u == topLeft.u && bottomRight.u == topRight.u &&
+                               bottomLeft.v == bottomRight.v && topLeft.v == topRight.v &&
+                               bottomRight.u > bottomLeft.u && topLeft.v < bottomLeft.v;
+    if (!texelsUpright) {
+        return false;
+    }
+    const float wide = static_cast<float>(texture->getPixelsWide());
+    const float high = static_cast<float>(texture->getPixelsHigh());
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!toWholeTexels(topLeft.u * wide, left) || !toWholeTexels(topLeft.v * high, top) ||
+        !toWholeTexels(bottomRight.u * wide, right) ||
+        !toWholeTexels(bottomRight.v * high, bottom)) {
+        return false;
+    }
+    SDL_Texture* sdlTexture = deviceTexture(texture);
+    if (!sdlTexture) {
+        return true;
+    }
+    flush();
+    const SDL_Rect source{left, top, right - left, bottom - top};
+    SDL_SetTextureBlendMode(sdlTexture, toSdlBlend(blend));
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+    ++statistics_.copyCalls;
+    return true;
+}
+
+void SdlRenderer::pushClip(const Rect& designRect) {
+    flush();
+    const SDL_FPoint topLeft = toPixels(designRect.getMinX(), designRect.getMaxY());
+    const SDL_FPoint bottomRight = toPixels(designRect.getMaxX(), designRect.getMinY());
+    int left = static_cast<int>(std::lround(topLeft.x));
+    int top = static_cast<int>(std::lround(topLeft.y));
+    int right = static_cast<int>(std::lround(bottomRight.x));
+    int bottom = static_cast<int>(std::lround(bottomRight.y));
+    if (!clips_.empty()) {
+        const SDL_Rect& outer = clips_.back();
+        left = std::max(left, outer.x);
+        top = std::max(top, outer.y);
+        right = std::min(right, outer.x + outer.w);
+        bottom = std::min(bottom, outer.y + outer.h);
+    }
+    clips_.push_back(SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.empty()) {
+        logWarning("SdlRenderer: popClip without a matching pushClip");
+        return;
+    }
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Renderer.h"
+
+namespace engine {
+
+// The renderer over SDL_Renderer. Consecutive draws that share texture and blend mode become one
+// SDL_RenderGeometry call; an axis-aligned quad of one colour becomes a plain copy or fill, which
+// SDL's software renderer turns into a blit. Device textures are made on first use from the
+// pixels a Texture2D keeps, so a render reset only has to forget them.
+class SdlRenderer : public Renderer {
+public:
+    // Takes ownership of the SDL renderer.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void setViewport(const Size& designSize, const Rect& targetPixels) override;
+    void beginFrame(const Color4B& clearColor) override;
+    void drawTriangles(const Texture2D* texture, const Vertex* vertices, std::size_t count,
+                       BlendMode blend) override;
+    void drawQuads(const Texture2D* texture, const Vertex* vertices, std::size_t quadCount,
+                   BlendMode blend) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+    void endFrame() override;
+
+    // Sends what is batched to SDL without presenting, so that the target can be read back.
+    void flush();
+    // After SDL reports lost render targets or device: every texture is uploaded again when it is
+    // next drawn.
+    void invalidateTextures();
+    // Whether endFrame presents; an off-screen target has nothing to present to.
+    void setPresentsFrames(bool presents) { presentsFrames_ = presents; }
+    // Whether upright quads of one colour go out as copies and fills rather than triangles. On by
+    // default for SDL's software renderer, where a copy is a blit; GPU renderers draw triangles
+    // of one batch in one call and gain nothing.
+    void setPlainCopies(bool enabled) { plainCopies_ = enabled; }
+
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+
+    struct Statistics {
+        std::uint64_t geometryCalls = 0;
+        std::uint64_t copyCalls = 0;
+        std::uint64_t textureUploads = 0;
+    };
+    const Statistics& getStatistics() const { return statistics_; }
+
+    // Device copies outlive neither their renderer nor a reset; the state is shared with them so
+    // that a copy held by a texture that outlives this renderer is never freed twice.
+    struct DeviceState {
+        SDL_Renderer* renderer = nullptr;
+        std::uint64_t generation = 0;
+        bool alive = true;
+    };
+
+private:
+    SDL_Texture* deviceTexture(const Texture2D* texture);
+    SDL_Texture* whiteTexture();
+    // Makes the batch one of this texture and blend, flushing a different one; false when the
+    // texture cannot be uploaded.
+    bool startBatch(const Texture2D* texture, BlendMode blend);
+    void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+    SDL_FPoint toPixels(float x, float y) const;
+    SDL_Vertex toSdlVertex(const Vertex& vertex) const;
+    bool drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, BlendMode blend);
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<DeviceState> state_;
+    bool presentsFrames_ = true;
+    bool plainCopies_ = false;
+
+    Size designSize_;
+    Rect viewport_;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+
+    // The batch being collected; batchTexture_ is null for plain colour, drawn with white_.
+    const Texture2D* batchTexture_ = nullptr;
+    SDL_Texture* batchSdlTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<SDL_Vertex> clipScratch_;
+
+    SDL_Texture* white_ = nullptr;
+    std::uint64_t whiteGeneration_ = 0;
+    std::vector<SDL_Rect> clips_;
+    Statistics statistics_;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::create(const SdlWindowOptions& options) {
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (options.highDpi) {
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
+    if (!window) {
+        logError(std::string("SdlWindow: cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Batching lets SDL merge its own commands even when a renderer was asked for by name.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = nullptr;
+    if (!options.softwareRenderer) {
+        Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) {
+            rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+        }
+        renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+        if (!renderer) {
+            logWarning(std::string("SdlWindow: no accelerated renderer, drawing in software: ") +
+                       SDL_GetError());
+        }
+    }
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        logError(std::string("SdlWindow: no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(
+        new SdlWindow(window, std::make_unique<SdlRenderer>(renderer)));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
+    : window_(window), renderer_(std::move(renderer)) {}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+}
+
+Size SdlWindow::getFrameSize() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_->getSdlRenderer(), &width, &height) != 0) {
+        SDL_GetWindowSize(window_, &width, &height);
+    }
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+Size SdlWindow::getWindowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+float SdlWindow::getPixelRatio() const {
+    const Size window = getWindowSize();
+    return window.width > 0.0f ? getFrameSize().width / window.width : 1.0f;
+}
+
+bool SdlWindow::setFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logWarning(std::string("SdlWindow: cannot change full-screen mode: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool SdlWindow::saveScreenshot(const std::string& path) {
+    renderer_->flush();
+    const Size frame = getFrameSize();
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(frame.width),
+                                       static_cast<int>(frame.height), 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved = false;
+    if (!shot) {
+        logError(std::string("SdlWindow: no surface for a screenshot: ") + SDL_GetError());
+    } else if (SDL_RenderReadPixels(renderer_->getSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                    shot->pixels, shot->pitch) != 0) {
+        logError(std::string("SdlWindow: cannot read the frame back: ") + SDL_GetError());
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        logError("SdlWindow: cannot write " + path + ": " + IMG_GetError());
+    } else {
+        saved = true;
+    }
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace engine

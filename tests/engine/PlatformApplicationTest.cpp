@@ -1,0 +1,179 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/headless/HeadlessApplication.h"
+#include "engine/platform/sdl/SdlApplication.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/PlatformScreenshotFixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color4B kRed(255, 0, 0, 255);
+constexpr Color4B kBlack(0, 0, 0, 255);
+
+// Fills the lower-left quarter of the design area and runs a callback every frame.
+class Quarter : public Node {
+public:
+    static Quarter* create(std::function<void(float)> perFrame) {
+        auto* node = new Quarter();
+        node->perFrame_ = std::move(perFrame);
+        node->init();
+        node->autorelease();
+        node->scheduleUpdate();
+        return node;
+    }
+    void update(float dt) override {
+        if (perFrame_) {
+            perFrame_(dt);
+        }
+    }
+    void draw(Renderer& renderer, const AffineTransform&) override {
+        const Size win = Director::getInstance().getWinSize();
+        renderer.drawQuads(
+            nullptr,
+            testing::ScreenshotFixture::quad(Rect(0, 0, win.width / 2, win.height / 2), kRed)
+                .data(),
+            1, BlendMode::Normal);
+    }
+
+private:
+    std::function<void(float)> perFrame_;
+};
+
+// Lays the game out as the start-up does: 320 points high, as wide as the frame.
+class Game : public ApplicationDelegate {
+public:
+    explicit Game(std::function<void(float)> perFrame = {}, bool launches = true)
+        : perFrame_(std::move(perFrame)), launches_(launches) {}
+    bool applicationDidFinishLaunching() override {
+        Director& director = Director::getInstance();
+        const Size frame = director.getFrameSize();
+        director.setDesignResolutionSize(320.0f * frame.width / frame.height, 320.0f,
+                                         ResolutionPolicy::NoBorder);
+        Scene* scene = Scene::create();
+        scene->addChild(Quarter::create(perFrame_), 0, 0);
+        director.runWithScene(scene);
+        return launches_;
+    }
+
+private:
+    std::function<void(float)> perFrame_;
+    bool launches_;
+};
+
+Color4B pixelOf(SDL_Surface* rgba, int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+// The frame is 400 × 300, so the red quarter is the lower-left 200 × 150 pixels.
+void expectQuarterIn(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << path;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 400);
+    EXPECT_EQ(rgba->h, 300);
+    EXPECT_TRUE(testing::colorNear(pixelOf(rgba, 1, 298), kRed));
+    EXPECT_TRUE(testing::colorNear(pixelOf(rgba, 198, 151), kRed));
+    EXPECT_TRUE(testing::colorNear(pixelOf(rgba, 202, 298), kBlack));
+    EXPECT_TRUE(testing::colorNear(pixelOf(rgba, 1, 147), kBlack));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+}
+
+class PlatformApplication : public EngineFixture {};
+
+TEST_F(PlatformApplication, HeadlessRunsExactStepsAndWritesTheLastFrame) {
+    std::vector<float> steps;
+    Game game([&](float dt) { steps.push_back(dt); });
+    HeadlessApplication::Options options;
+    options.width = 400;
+    options.height = 300;
+    options.frames = 3;
+    options.screenshotPath = ::testing::TempDir() + "platform_headless.png";
+    EXPECT_EQ(HeadlessApplication(game).run(options), 0);
+    EXPECT_EQ(director().getTotalFrames(), 3u);
+    // The scene comes on the stage at the end of the first frame.
+    EXPECT_EQ(steps, std::vector<float>(2, static_cast<float>(1.0 / 60.0)));
+    expectQuarterIn(options.screenshotPath);
+    EXPECT_EQ(director().getRenderer(), nullptr);
+}
+
+TEST_F(PlatformApplication, AGameThatDoesNotLaunchRunsNoFrame) {
+    int frames = 0;
+    Game game([&](float) { ++frames; }, /*launches=*/false);
+    EXPECT_EQ(HeadlessApplication(game).run({}), 1);
+    EXPECT_EQ(frames, 0);
+}
+
+class PlatformSdlApplication : public PlatformApplication {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        options_.window.width = 400;
+        options_.window.height = 300;
+    }
+    SdlApplication::Options options_;
+    TouchDispatcher touches_;
+    KeypadDispatcher keys_;
+};
+
+TEST_F(PlatformSdlApplication, OpensTheWindowRunsTheFramesAndShootsTheLastBeforePresenting) {
+    std::vector<float> steps;
+    Game game([&](float dt) { steps.push_back(dt); });
+    options_.frames = 4;
+    options_.screenshotPath = ::testing::TempDir() + "platform_window_run.png";
+    EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 0);
+    EXPECT_EQ(director().getTotalFrames(), 4u);
+    ASSERT_EQ(steps.size(), 3u);
+    for (float dt : steps) {
+        EXPECT_GT(dt, 0.0f);
+        EXPECT_LE(dt, 0.25f);
+    }
+    expectQuarterIn(options_.screenshotPath);
+}
+
+// The game clicks at the window's top-left corner and later closes the window, both through
+// SDL's own queue; the click must reach the dispatcher in design points.
+TEST_F(PlatformSdlApplication, EventsReachTheDispatchersAndClosingTheWindowEndsTheLoop) {
+    struct Clicks : TargetedTouchDelegate {
+        bool onTouchBegan(Touch* touch) override {
+            at.push_back(touch->getLocation());
+            return true;
+        }
+        std::vector<Point> at;
+    } clicks;
+    touches_.addTargetedDelegate(&clicks, 0, true);
+    int frame = 0;
+    Game game([&](float) {
+        ++frame;
+        SDL_Event event{};
+        if (frame == 2) {
+            event.type = SDL_MOUSEBUTTONDOWN;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = 0;
+            event.button.y = 0;
+            SDL_PushEvent(&event);
+        } else if (frame == 5) {
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        }
+    });
+    EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 0);
+    touches_.removeAllDelegates();
+    EXPECT_EQ(frame, 5);
+    ASSERT_EQ(clicks.at.size(), 1u);
+    EXPECT_TRUE(clicks.at[0].fuzzyEquals(Point(0, 320), 1e-3f));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "tests/engine/PlatformScreenshotFixture.h"
+
+namespace engine {
+namespace {
+
+// SDL's dummy video driver gives real windows with software frames and no display.
+class PlatformWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    AutoreleasePool pool_;
+};
+
+TEST_F(PlatformWindow, ReportsItsFrameAndFollowsAResize) {
+    SdlWindowOptions options;
+    options.width = 480;
+    options.height = 320;
+    auto window = SdlWindow::create(options);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FLOAT_EQ(window->getFrameSize().width, 480.0f);
+    EXPECT_FLOAT_EQ(window->getFrameSize().height, 320.0f);
+    EXPECT_FLOAT_EQ(window->getWindowSize().height, 320.0f);
+    EXPECT_FLOAT_EQ(window->getPixelRatio(), 1.0f);
+    EXPECT_FALSE(window->isFullscreen());
+
+    SDL_SetWindowSize(window->getSdlWindow(), 640, 360);
+    SDL_PumpEvents();
+    EXPECT_FLOAT_EQ(window->getFrameSize().width, 640.0f);
+    EXPECT_FLOAT_EQ(window->getFrameSize().height, 360.0f);
+}
+
+TEST_F(PlatformWindow, AScreenshotHoldsTheFrameDrawnSoFar) {
+    SdlWindowOptions options;
+    options.width = 64;
+    options.height = 48;
+    auto window = SdlWindow::create(options);
+    ASSERT_NE(window, nullptr);
+    SdlRenderer& renderer = window->getRenderer();
+    renderer.setViewport(Size(32, 24), Rect(0, 0, 64, 48));
+    renderer.beginFrame(Color4B(0, 0, 255, 255));
+    renderer.drawQuads(
+        nullptr,
+        testing::ScreenshotFixture::quad(Rect(0, 12, 16, 12), Color4B(255, 0, 0, 255)).data(), 1,
+        BlendMode::Normal);
+    const std::string path = ::testing::TempDir() + "platform_window.png";
+    ASSERT_TRUE(window->saveScreenshot(path));
+    renderer.endFrame();
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    auto at = [&](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Color4B(p[0], p[1], p[2], p[3]);
+    };
+    EXPECT_EQ(rgba->w, 64);
+    EXPECT_TRUE(testing::colorNear(at(5, 5), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(testing::colorNear(at(31, 23), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(testing::colorNear(at(33, 5), Color4B(0, 0, 255, 255)));
+    EXPECT_TRUE(testing::colorNear(at(5, 25), Color4B(0, 0, 255, 255)));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+
+    LogCapture log;
+    EXPECT_FALSE(window->saveScreenshot("/nonexistent-folder/shot.png"));
+    EXPECT_TRUE(log.contains("/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace engine
