@@ -5,6 +5,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Texture2D.h"
 #include "engine/core/Touch.h"
 #include "tests/engine/EngineFixture.h"
 #include "ui/dialog/SHDialogQueue.h"
@@ -40,6 +42,13 @@ protected:
         director().runWithScene(scene);
         frames(1);
         return scene;
+    }
+
+    // A plain sprite of the given size in points.
+    static engine::Sprite* sprite(int width, int height) {
+        const auto pixels = static_cast<std::size_t>(width * height * 4);
+        return engine::Sprite::createWithTexture(engine::Texture2D::createWithPixels(
+            std::vector<std::uint8_t>(pixels, 200), width, height));
     }
 
     // Starts a touch at a design point; the touch stays down until lift().
