@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Image.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Texture2D.h"
+#include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/TempDirectory.h"
 #include "ui/dialog/SHDialogQueue.h"
 
 namespace SHUI {
@@ -34,8 +38,24 @@ public:
 // director, fed to its touch dispatcher between frames.
 class UiTest : public engine::EngineFixture {
 protected:
-    UiTest() { SHDialogQueue::purgeSharedQueue(); }
-    ~UiTest() override { SHDialogQueue::purgeSharedQueue(); }
+    UiTest() {
+        SHDialogQueue::purgeSharedQueue();
+        engine::FileUtils::getInstance()->setSearchPaths({images_.path()});
+    }
+    ~UiTest() override {
+        SHDialogQueue::purgeSharedQueue();
+        engine::TextureCache::destroyInstance();
+        engine::FileUtils::destroyInstance();
+    }
+
+    // A PNG of one colour in the test's resource folder.
+    void addImage(const std::string& name, int width, int height, std::uint8_t grey = 200) {
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(
+            std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), grey), width,
+            height));
+        ASSERT_TRUE(image.saveToPNG(images_.path() + name));
+    }
 
     engine::Scene* runScene() {
         engine::Scene* scene = engine::Scene::create();
@@ -75,6 +95,7 @@ private:
         touch_->setTouchInfo(director().convertToUI(point), point);
     }
 
+    TempDirectory images_;
     engine::RefPtr<engine::Touch> touch_;
     int touchId_ = 0;
 };
