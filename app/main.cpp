@@ -1,36 +1,113 @@
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <string>
 
+#include "app/CommandLine.h"
+#include "app/DemoApplication.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/core/CallFunc.h"
+#include "engine/core/Director.h"
+#include "engine/core/FadeActions.h"
+#include "engine/core/MoveActions.h"
+#include "engine/core/RotateActions.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sequence.h"
+#include "engine/platform/headless/HeadlessApplication.h"
+#include "engine/platform/sdl/SdlApplication.h"
 
 namespace {
 
-void printUsage() {
-    std::puts(
-        "Usage: gravelurk [--help]\n"
-        "Runs the engine's headless self-check until the game has a screen.");
-}
-
-// Exercises the value objects and the pool once, so a broken engine core shows at start-up.
-int runSelfCheck() {
+// Exercises the value objects, the pool and a director running actions and timers once, so a
+// broken engine core shows at start-up.
+bool checkValues() {
     auto* settings = engine::Dictionary::create();
     settings->setObject(engine::String::create("42 zombies"), "count");
-    const bool ok = settings->intForKey("count") == 42;
+    return settings->intForKey("count") == 42;
+}
+
+// One second of frames of a scene whose node moves, turns and fades, then a timer and the end
+// of the sequence must both have happened on the frame they are due.
+bool checkDirector() {
+    engine::Director& director = engine::Director::getInstance();
+    director.setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
+    auto* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    auto* node = engine::Node::create();
+    scene->addChild(node);
+    int ticks = 0;
+    int finishedFrame = 0;
+    node->schedule([&](float) { ++ticks; }, "tick", 0.1f);
+    node->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(0.5f, {240.0f, 160.0f}), engine::RotateBy::create(0.25f, 90.0f),
+         engine::FadeTo::create(0.25f, 0), engine::CallFunc::create([&] {
+             finishedFrame = static_cast<int>(director.getTotalFrames());
+         })}));
+    for (int frame = 0; frame < 62; ++frame) {
+        director.mainLoop(1.0f / 60.0f);
+    }
+    const bool ok = ticks == 10 && finishedFrame == 61 &&
+                    node->getPosition() == engine::Point(240.0f, 160.0f) &&
+                    node->getRotation() == 90.0f && node->getOpacity() == 0;
+    director.end();
+    director.mainLoop(0.0f);
+    return ok;
+}
+
+int runSelfCheck() {
+    const bool ok = checkValues() && checkDirector();
     engine::AutoreleasePool::current().drain();
     std::puts(ok ? "gravelurk engine self-check: ok" : "gravelurk engine self-check: FAILED");
     return ok ? 0 : 1;
 }
 
+bool hasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            printUsage();
-            return 0;
-        }
+    gravelurk::CommandLine options;
+    std::string error;
+    if (!gravelurk::parseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "gravelurk: %s\n%s", error.c_str(), gravelurk::kUsage);
+        return 2;
     }
-    return runSelfCheck();
+    if (options.help) {
+        std::fputs(gravelurk::kUsage, stdout);
+        return 0;
+    }
+    if (options.selfCheck) {
+        return runSelfCheck();
+    }
+    const std::string resources =
+        options.resourceDir.empty() ? GRAVELURK_DEFAULT_RESOURCES_DIR : options.resourceDir;
+
+    engine::TouchDispatcher touches;
+    engine::KeypadDispatcher keys;
+    gravelurk::DemoApplication game(touches, keys);
+    if (options.headless) {
+        engine::HeadlessApplication::Options run;
+        run.width = options.width;
+        run.height = options.height;
+        run.frames = options.frames;
+        run.screenshotPath = options.screenshotPath;
+        run.resourceDirs = {resources};
+        return engine::HeadlessApplication(game).run(run);
+    }
+    if (!options.screenshotPath.empty() && !hasDisplay()) {
+        // Shooting a frame needs no screen: SDL's dummy driver gives a window in memory.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    engine::SdlApplication::Options run;
+    run.window.width = options.width;
+    run.window.height = options.height;
+    run.window.fullscreen = options.fullscreen;
+    run.window.softwareRenderer = options.softwareRenderer;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.resourceDirs = {resources};
+    return engine::SdlApplication(game, touches, keys).run(run);
 }

@@ -14,12 +14,40 @@ struct ActionManager::Entry {
     std::vector<Action*> actions;
     std::vector<Action*> removed;
     bool paused = false;
+    bool changed = false;
+    bool dead = false;
 };
 
 ActionManager::ActionManager() = default;
 
+// Each target's actions live in their own allocations; with thousands of targets a frame waits
+// on memory more than it computes. Each step asks for what the next one will read: the entry,
+// then its list of actions, then the first action and the node.
+void ActionManager::prefetchAhead(std::size_t index) const {
+    constexpr std::size_t kEntryDistance = 12;
+    constexpr std::size_t kListDistance = 8;
+    constexpr std::size_t kActionDistance = 4;
+    const std::size_t count = entries_.size();
+    if (index + kEntryDistance < count) {
+        __builtin_prefetch(entries_[index + kEntryDistance]);
+    }
+    if (index + kListDistance < count) {
+        __builtin_prefetch(entries_[index + kListDistance]->actions.data());
+    }
+    if (index + kActionDistance < count) {
+        const Entry* ahead = entries_[index + kActionDistance];
+        if (!ahead->actions.empty()) {
+            __builtin_prefetch(ahead->actions.front());
+            __builtin_prefetch(ahead->target);
+        }
+    }
+}
+
 ActionManager::~ActionManager() {
     removeAllActions();
+    for (Entry* entry : entries_) {
+        delete entry;
+    }
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
@@ -49,7 +77,10 @@ void ActionManager::detach(Entry& entry, std::size_t index) {
     Action* action = entry.actions[index];
     entry.actions[index] = nullptr;
     entry.removed.push_back(action);
-    garbage_ = true;
+    if (!entry.changed) {
+        entry.changed = true;
+        changed_.push_back(&entry);
+    }
     action->stop();
 }
 
@@ -151,6 +182,7 @@ void ActionManager::update(float dt) {
     // Entries and actions added by callbacks are appended beyond these counts.
     const std::size_t entryCount = entries_.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
+        prefetchAhead(i);
         Entry* entry = entries_[i];
         const std::size_t actionCount = entry->actions.size();
         for (std::size_t j = 0; j < actionCount && !entry->paused; ++j) {
@@ -169,24 +201,34 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::collectGarbage() {
-    if (updating_ || !garbage_) {
+    if (updating_ || changed_.empty()) {
         return;
     }
-    garbage_ = false;
     std::vector<Action*> releasedActions;
     std::vector<Node*> releasedTargets;
-    std::erase_if(entries_, [&](Entry* entry) {
+    for (Entry* entry : changed_) {
+        entry->changed = false;
         releasedActions.insert(releasedActions.end(), entry->removed.begin(), entry->removed.end());
         entry->removed.clear();
         std::erase(entry->actions, nullptr);
-        if (!entry->actions.empty()) {
-            return false;
+        if (entry->actions.empty() && !entry->dead) {
+            entry->dead = true;
+            ++deadEntries_;
+            entriesByTarget_.erase(entry->target);
+            releasedTargets.push_back(entry->target);
         }
-        entriesByTarget_.erase(entry->target);
-        releasedTargets.push_back(entry->target);
-        delete entry;
-        return true;
-    });
+    }
+    changed_.clear();
+    if (deadEntries_ > 16 && deadEntries_ * 2 > entries_.size()) {
+        std::erase_if(entries_, [](Entry* entry) {
+            if (!entry->dead) {
+                return false;
+            }
+            delete entry;
+            return true;
+        });
+        deadEntries_ = 0;
+    }
     // Releasing may run destructors that touch the manager again; the lists are settled by now.
     for (Action* action : releasedActions) {
         action->release();

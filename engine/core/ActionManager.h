@@ -41,12 +41,17 @@ private:
     struct Entry;
     Entry* find(const Node* target) const;
     void detach(Entry& entry, std::size_t index);
+    void prefetchAhead(std::size_t index) const;
+    // Settles only the entries that changed, so that clearing a scene of n nodes costs O(n).
     void collectGarbage();
 
     std::unordered_map<const Node*, Entry*> entriesByTarget_;
+    // In the order targets got their first action; emptied entries stay (marked dead) until
+    // they are half the list.
     std::vector<Entry*> entries_;
+    std::vector<Entry*> changed_;
+    std::size_t deadEntries_ = 0;
     bool updating_ = false;
-    bool garbage_ = false;
 };
 
 }  // namespace engine

@@ -460,9 +460,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!visible_) {
         return;
     }
+    const AffineTransform world = parentTransform.concat(nodeToParentTransform());
+    if (children_.empty()) {
+        draw(renderer, world);
+        return;
+    }
     TreeWalk walk;
     sortAllChildren();
-    const AffineTransform world = parentTransform.concat(nodeToParentTransform());
     auto& buffer = visitBuffer();
     const std::size_t begin = buffer.size();
     buffer.insert(buffer.end(), children_.begin(), children_.end());

@@ -187,36 +187,37 @@ private:
     // Calls fn on each child as the children are now; children removed meanwhile are skipped.
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
 
-    Point position_;
-    Point anchorPoint_;
-    Point anchorInPoints_;
-    Size contentSize_;
+    // What a frame reads and writes (visiting, actions) comes first and fits in two cache
+    // lines; the rest after it.
+    int zOrder_ = 0;
+    Node* parent_ = nullptr;
+    bool visible_ = true;
+    mutable bool transformDirty_ = true;
+    bool ignoreAnchorForPosition_ = false;
+    bool reorderDirty_ = false;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+    std::uint8_t realOpacity_ = 255;
+    std::uint8_t displayedOpacity_ = 255;
+    float rotation_ = 0.0f;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
-    float rotation_ = 0.0f;
-    bool visible_ = true;
-    bool ignoreAnchorForPosition_ = false;
-    mutable bool transformDirty_ = true;
+    Point position_;
+    Point anchorInPoints_;
     mutable AffineTransform transform_;
     mutable float cachedRotation_ = 0.0f;
     mutable float cachedCos_ = 1.0f;
     mutable float cachedSin_ = 0.0f;
-
     std::vector<Node*> children_;
-    Node* parent_ = nullptr;
-    int zOrder_ = 0;
-    std::uint64_t orderOfArrival_ = 0;
-    bool reorderDirty_ = false;
-    int tag_ = kInvalidTag;
-    RefPtr<Ref> userObject_;
-    bool running_ = false;
 
+    Point anchorPoint_;
+    Size contentSize_;
+    std::uint64_t orderOfArrival_ = 0;
+    int tag_ = kInvalidTag;
+    bool running_ = false;
+    RefPtr<Ref> userObject_;
     Color3B realColor_;
     Color3B displayedColor_;
-    std::uint8_t realOpacity_ = 255;
-    std::uint8_t displayedOpacity_ = 255;
-    bool cascadeOpacity_ = false;
-    bool cascadeColor_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     }
     auto* repeat = new RepeatForever();
     repeat->inner_ = action;
+    repeat->length_ = action->getDurationSeconds();
+    repeat->inverseLength_ = repeat->length_ > 0.0 ? 1.0 / repeat->length_ : 0.0;
     repeat->autorelease();
     return repeat;
 }
@@ -36,7 +38,7 @@ void RepeatForever::step(float dt) {
     }
     started_ = true;
     Node* const target = target_;
-    const double length = inner_->getDurationSeconds();
+    const double length = length_;
     // A zero-length round runs once a frame rather than endlessly.
     while (length <= 0.0 || elapsed_ + kTimeTolerance >= length) {
         inner_->update(1.0f);
@@ -50,7 +52,7 @@ void RepeatForever::step(float dt) {
         }
         elapsed_ = std::max(elapsed_ - length, 0.0);
     }
-    inner_->update(static_cast<float>(elapsed_ / length));
+    inner_->update(static_cast<float>(elapsed_ * inverseLength_));
 }
 
 }  // namespace engine

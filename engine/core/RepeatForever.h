@@ -20,6 +20,8 @@ public:
 private:
     RepeatForever() = default;
     RefPtr<FiniteTimeAction> inner_;
+    double length_ = 0.0;
+    double inverseLength_ = 0.0;
     double elapsed_ = 0.0;
     bool started_ = false;
 };

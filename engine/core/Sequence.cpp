@@ -15,9 +15,9 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
         if (!action) {
             continue;
         }
-        total += action->getDurationSeconds();
-        sequence->actions_.emplace_back(action);
-        sequence->ends_.push_back(total);
+        const double length = action->getDurationSeconds();
+        total += length;
+        sequence->steps_.push_back({action, length, length > 0.0 ? 1.0 / length : 0.0, total});
     }
     sequence->setDurationSeconds(total);
     sequence->autorelease();
@@ -31,9 +31,9 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < actions_.size()) {
+    if (currentStarted_ && current_ < steps_.size()) {
         currentStarted_ = false;
-        actions_[current_]->stop();
+        steps_[current_].action->stop();
     }
     ActionInterval::stop();
 }
@@ -41,16 +41,16 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     const double now = t >= 1.0f ? duration_ : t * duration_;
     Node* const target = target_;
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* action = actions_[current_].get();
+    while (current_ < steps_.size()) {
+        const Step& step = steps_[current_];
+        FiniteTimeAction* action = step.action.get();
         if (!currentStarted_) {
             currentStarted_ = true;
             action->startWithTarget(target);
         }
-        const double length = action->getDurationSeconds();
-        const double end = ends_[current_];
-        if (t < 1.0f && now + kCompositeTimeTolerance < end) {
-            action->update(static_cast<float>((now - (end - length)) / length));
+        if (t < 1.0f && now + kCompositeTimeTolerance < step.end) {
+            action->update(
+                static_cast<float>((now - (step.end - step.length)) * step.inverseLength));
             return;
         }
         action->update(1.0f);

@@ -23,9 +23,15 @@ public:
 
 private:
     Sequence() = default;
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    // When each action ends, in seconds from the start of the sequence.
-    std::vector<double> ends_;
+    struct Step {
+        RefPtr<FiniteTimeAction> action;
+        double length;
+        // Multiplying is cheaper than dividing, once per step and frame.
+        double inverseLength;
+        // When the action ends, in seconds from the start of the sequence.
+        double end;
+    };
+    std::vector<Step> steps_;
     std::size_t current_ = 0;
     bool currentStarted_ = false;
 };

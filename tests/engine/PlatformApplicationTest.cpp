@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/headless/HeadlessApplication.h"
@@ -142,8 +143,26 @@ TEST_F(PlatformSdlApplication, OpensTheWindowRunsTheFramesAndShootsTheLastBefore
     expectQuarterIn(options_.screenshotPath);
 }
 
-// The game clicks at the window's top-left corner and later closes the window, both through
-// SDL's own queue; the click must reach the dispatcher in design points.
+TEST_F(PlatformSdlApplication, WithoutADisplayItRunsOnlyASetNumberOfFrames) {
+    int frames = 0;
+    Game game([&](float) { ++frames; });
+    LogCapture log;
+    EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 1);
+    EXPECT_TRUE(log.contains("no display"));
+    EXPECT_EQ(frames, 0);
+}
+
+SDL_Window* theWindow() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window && id < 100; ++id) {
+        window = SDL_GetWindowFromID(id);
+    }
+    return window;
+}
+
+// The game clicks at the window's top-left corner, the window is resized, and at last closed,
+// all through SDL's own queue; the click must reach the dispatcher in design points and the
+// director must follow the new frame.
 TEST_F(PlatformSdlApplication, EventsReachTheDispatchersAndClosingTheWindowEndsTheLoop) {
     struct Clicks : TargetedTouchDelegate {
         bool onTouchBegan(Touch* touch) override {
@@ -163,16 +182,21 @@ TEST_F(PlatformSdlApplication, EventsReachTheDispatchersAndClosingTheWindowEndsT
             event.button.x = 0;
             event.button.y = 0;
             SDL_PushEvent(&event);
+        } else if (frame == 3) {
+            SDL_SetWindowSize(theWindow(), 640, 320);
         } else if (frame == 5) {
             event.type = SDL_QUIT;
             SDL_PushEvent(&event);
         }
     });
+    options_.frames = 100;  // a bound in case the close never arrives
     EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 0);
     touches_.removeAllDelegates();
     EXPECT_EQ(frame, 5);
     ASSERT_EQ(clicks.at.size(), 1u);
     EXPECT_TRUE(clicks.at[0].fuzzyEquals(Point(0, 320), 1e-3f));
+    EXPECT_FLOAT_EQ(director().getFrameSize().width, 640.0f);
+    EXPECT_FLOAT_EQ(director().getFrameSize().height, 320.0f);
 }
 
 }  // namespace

@@ -96,6 +96,11 @@ private:
                 // A button held while the window loses focus is never released here.
                 input_.cancelAllTouches();
             }
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
+                !event.key.repeat) {
+                window_.setFullscreen(!window_.isFullscreen());
+                continue;
+            }
             if (!lifecycle_.handleEvent(event)) {
                 input_.handleEvent(event);
             }
@@ -126,6 +131,15 @@ int SdlApplication::run(const Options& options) {
         logError(std::string("SdlApplication: SDL cannot start: ") + SDL_GetError());
         return 1;
     }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (options.frames == 0 && (driver == "offscreen" || driver == "dummy")) {
+        // Nobody could see the window, and nobody could close it.
+        logError("SdlApplication: there is no display (SDL's " + driver +
+                 " video driver); run a set number of frames, or headless");
+        SDL_Quit();
+        return 1;
+    }
+    logInfo("SdlApplication: SDL's " + driver + " video driver");
     int status = 1;
     {
         auto window = SdlWindow::create(options.window);

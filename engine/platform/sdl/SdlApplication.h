@@ -13,7 +13,8 @@ namespace engine {
 // The desktop run loop: opens the window, puts the SDL back ends in place, launches the game
 // and then, frame by frame, hands SDL's events to the dispatchers and the life cycle, runs the
 // director with the real time that passed and waits out the rest of the frame interval. A
-// minimised window runs no frames. Closing the window or Director::end() ends the loop.
+// minimised window runs no frames; F11 switches full-screen mode. Closing the window or
+// Director::end() ends the loop.
 class SdlApplication {
 public:
     struct Options {
@@ -29,8 +30,8 @@ public:
                    KeypadDispatcher& keys)
         : application_(application), touches_(touches), keys_(keys) {}
 
-    // 0 after a clean end; 1 when SDL, the window or the game's launch failed, or the
-    // screenshot could not be written.
+    // 0 after a clean end; 1 when SDL, the window or the game's launch failed, the screenshot
+    // could not be written, or there is no display to run on without a frame limit.
     int run(const Options& options);
 
 private:

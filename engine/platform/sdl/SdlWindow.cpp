@@ -46,6 +46,10 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlWindowOptions& options) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        logInfo(std::string("SdlWindow: drawing with SDL's ") + info.name + " renderer");
+    }
     return std::unique_ptr<SdlWindow>(
         new SdlWindow(window, std::make_unique<SdlRenderer>(renderer)));
 }

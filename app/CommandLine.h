@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace gravelurk {
+
+// What gravelurk was asked to do on its command line.
+struct CommandLine {
+    bool help = false;
+    bool selfCheck = false;
+    bool headless = false;
+    bool fullscreen = false;
+    bool softwareRenderer = false;
+    int width = 960;
+    int height = 640;
+    // 0 runs until the window closes.
+    int frames = 0;
+    std::string screenshotPath;
+    // Empty uses the folder the build generated the content into.
+    std::string resourceDir;
+};
+
+// False with a message for the player when an argument is unknown, lacks its value or has a
+// value out of range.
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+
+extern const char kUsage[];
+
+}  // namespace gravelurk

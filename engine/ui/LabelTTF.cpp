@@ -1,0 +1,117 @@
+#include "engine/ui/LabelTTF.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/ContentScale.h"
+
+namespace engine {
+
+LabelTTF* LabelTTF::create() {
+    return create("", "Helvetica", 12.0f);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, fontName, fontSize, Size(), TextHAlignment::Center, TextVAlignment::Top);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextHAlignment hAlignment,
+                           TextVAlignment vAlignment) {
+    auto* label = new LabelTTF();
+    if (!label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                              const Size& dimensions, TextHAlignment hAlignment,
+                              TextVAlignment vAlignment) {
+    if (!Sprite::init()) {
+        return false;
+    }
+    text_ = text;
+    style_ = {fontName, fontSize, dimensions, hAlignment, vAlignment};
+    initialised_ = true;
+    rasterize();
+    return true;
+}
+
+void LabelTTF::setString(const std::string& text) {
+    if (text != text_) {
+        text_ = text;
+        rasterize();
+    }
+}
+
+void LabelTTF::setFontName(const std::string& fontName) {
+    if (fontName != style_.fontName) {
+        style_.fontName = fontName;
+        rasterize();
+    }
+}
+
+void LabelTTF::setFontSize(float fontSize) {
+    if (fontSize != style_.fontSize) {
+        style_.fontSize = fontSize;
+        rasterize();
+    }
+}
+
+void LabelTTF::setDimensions(const Size& dimensions) {
+    if (!(dimensions == style_.dimensions)) {
+        style_.dimensions = dimensions;
+        rasterize();
+    }
+}
+
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+    if (alignment != style_.horizontalAlignment) {
+        style_.horizontalAlignment = alignment;
+        rasterize();
+    }
+}
+
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+    if (alignment != style_.verticalAlignment) {
+        style_.verticalAlignment = alignment;
+        rasterize();
+    }
+}
+
+void LabelTTF::rasterize() {
+    if (!initialised_) {
+        return;
+    }
+    const Size box = style_.dimensions;
+    Texture2D* texture = nullptr;
+    TextRasterizer* rasterizer = TextRasterizer::current();
+    if (!text_.empty() && rasterizer) {
+        const float scale = getContentScaleFactor();
+        TextStyle pixels = style_;
+        pixels.fontSize = style_.fontSize * scale;
+        pixels.dimensions = box * scale;
+        RasterizedText drawn;
+        if (rasterizer->rasterize(text_, pixels, drawn)) {
+            texture = Texture2D::createWithPixels(std::move(drawn.rgba), drawn.width, drawn.height);
+        }
+        if (!texture) {
+            logWarning("LabelTTF: cannot draw \"" + text_ + "\" in font \"" + style_.fontName +
+                       "\"");
+        }
+    } else if (!text_.empty()) {
+        static bool warned = false;
+        if (!warned) {
+            warned = true;
+            logWarning("LabelTTF: no text rasterizer installed; labels show nothing");
+        }
+    }
+    setTexture(texture);
+    // The box holds its size whatever the text, so layouts do not move with it.
+    if (box.width > 0.0f && box.height > 0.0f) {
+        setTextureRect(texture ? Rect(Point(), texture->getContentSize()) : Rect(), false, box);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace gravelurk {
+namespace {
+
+bool parse(std::vector<const char*> arguments, CommandLine& out, std::string& error) {
+    arguments.insert(arguments.begin(), "gravelurk");
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, error);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(
+        parse({"--width", "1136", "--height", "640", "--fullscreen", "--software", "--resources",
+               "/tmp/res", "--frames", "30", "--screenshot", "out.png", "--headless"},
+              line, error))
+        << error;
+    EXPECT_EQ(line.width, 1136);
+    EXPECT_EQ(line.height, 640);
+    EXPECT_TRUE(line.fullscreen);
+    EXPECT_TRUE(line.softwareRenderer);
+    EXPECT_TRUE(line.headless);
+    EXPECT_EQ(line.resourceDir, "/tmp/res");
+    EXPECT_EQ(line.frames, 30);
+    EXPECT_EQ(line.screenshotPath, "out.png");
+    EXPECT_FALSE(line.help);
+}
+
+TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown argument --bogus"},
+        {{"--width"}, "--width needs a whole number"},
+        {{"--width", "12"}, "from 64 to 16384"},
+        {{"--height", "640px"}, "--height needs"},
+        {{"--frames", "-3"}, "--frames needs"},
+        {{"--resources"}, "--resources needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
+        {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},
+    };
+    for (const Case& c : cases) {
+        CommandLine line;
+        std::string error;
+        EXPECT_FALSE(parse(c.arguments, line, error)) << c.arguments[0];
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace gravelurk

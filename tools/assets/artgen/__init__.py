@@ -1,0 +1,1 @@
+"""Draws the game's pictures, sprite sheets and particle files from code."""
