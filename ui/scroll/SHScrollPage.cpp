@@ -24,15 +24,23 @@ SHScrollPage* SHScrollPage::create(const engine::Size& viewSize, engine::Node* c
 }
 
 SHScrollPage* SHScrollPage::create() {
-    return engine::createAutoreleased<SHScrollPage>();
+    return create({200.0f, 200.0f}, nullptr);
 }
 
 bool SHScrollPage::initWithViewSize(const engine::Size& viewSize, engine::Node* container) {
-    if (!SHScrollView::initWithViewSize(viewSize, container)) {
+    if (!engine::ScrollView::initWithViewSize(viewSize, container)) {
         return false;
     }
-    setTouchEnabled(true);
+    setDirection(Direction::Horizontal);
     return true;
+}
+
+void SHScrollPage::moveContentTo(const engine::Point& offset, float seconds) {
+    if (seconds > 0.0f) {
+        setContentOffsetInDuration(offset, seconds);
+    } else {
+        setContentOffset(offset);
+    }
 }
 
 void SHScrollPage::addPage(engine::Node* page) {
@@ -44,11 +52,13 @@ void SHScrollPage::addPage(engine::Node* page) {
     page->setPosition(static_cast<float>(pages_.size()) * view.width, 0.0f);
     getContainer()->addChild(page);
     pages_.emplace_back(page);
+    getContainer()->setContentSize({static_cast<float>(pages_.size()) * view.width, view.height});
 }
 
 void SHScrollPage::removeAllPages() {
     getContainer()->removeAllChildren(true);
     pages_.clear();
+    getContainer()->setContentSize({0.0f, 0.0f});
 }
 
 void SHScrollPage::gotoPage(int page, float seconds) {
@@ -60,7 +70,7 @@ void SHScrollPage::gotoPage(int page, float seconds) {
         page = 0;
     }
     currentPage_ = page;
-    setContentOffset({-static_cast<float>(page) * getViewSize().width, 0.0f}, seconds);
+    moveContentTo({-static_cast<float>(page) * getViewSize().width, 0.0f}, seconds);
     if (indicatorDelegate_) {
         indicatorDelegate_->gotoPage(currentPage_);
     }
@@ -110,7 +120,7 @@ void SHScrollPage::registerAgain() {
 }
 
 void SHScrollPage::onEnter() {
-    SHScrollView::onEnter();
+    engine::ScrollView::onEnter();
     // The pages' buttons registered while the children entered; going after them puts the
     // pager first among equal priorities.
     registerAgain();

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/scroll/SHIndicatorDelegate.h"
-#include "ui/scroll/SHScrollView.h"
 
 // Horizontal pages of the view's size that follow the finger and snap to the nearest page when
 // it lifts. The first and last page can be pulled at most an eighth of a page past their end.
 // The pager is asked about every touch before the buttons on its pages and never takes one
 // from them: buttons check getIsMoved() and ignore a tap that was part of a swipe.
-class SHScrollPage : public SHScrollView {
+class SHScrollPage : public engine::ScrollView {
 public:
     static SHScrollPage* create(const engine::Size& viewSize, engine::Node* container);
     static SHScrollPage* create();
@@ -56,9 +56,11 @@ public:
     static constexpr float kClickSeconds = 0.3f;
     static constexpr float kSnapSeconds = 0.2f;
 
-    bool initWithViewSize(const engine::Size& viewSize, engine::Node* container) override;
+    bool initWithViewSize(const engine::Size& viewSize, engine::Node* container);
 
 private:
+    // At once for 0 seconds, else animated by the scroll view.
+    void moveContentTo(const engine::Point& offset, float seconds);
     void step(int pages);
     // Window pixels per design point, averaged over both axes.
     static float pixelsPerPoint();
