@@ -43,7 +43,7 @@ protected:
         scene_->addChild(below_);
     }
     KZDialog* shown() const {
-        engine::Node* backdrop = scene_->getChildByTag(engine::Node::kInvalidTag);
+        engine::Node* backdrop = nullptr;
         for (engine::Node* child : scene_->getChildren()) {
             if (child->getZOrder() == SHDialogQueue::kDialogZOrder) {
                 backdrop = child;
