@@ -88,7 +88,8 @@ TEST_F(SHPopLayerTest, ABackgroundOnTheSceneFillsTheWindowAndLeavesWithTheLayer)
     engine::Sprite* background = sprite(480, 320);
     engine::Sprite* bar = sprite(480, 40);
     engine::Sprite* title = sprite(100, 20);
-    SHPopLayer* layer = SHPopLayer::popLayerWithBackground(background, scene, bar, title);
+    SHPopLayer* layer =
+        SHPopLayer::popLayerWithBackground(background, scene, bar, nullptr, nullptr, title);
     scene->addChild(layer);
 
     EXPECT_EQ(background->getParent(), scene);
@@ -105,9 +106,28 @@ TEST_F(SHPopLayerTest, ABackgroundOnTheSceneFillsTheWindowAndLeavesWithTheLayer)
     EXPECT_FALSE(background->isRunning());
 
     engine::Sprite* own = sprite(10, 10);
-    SHPopLayer* plain = SHPopLayer::popLayerWithBackground(own, nullptr, nullptr, nullptr);
+    SHPopLayer* plain =
+        SHPopLayer::popLayerWithBackground(own, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(own->getParent(), plain);
     EXPECT_EQ(own->getPosition(), Point(240.0f, 160.0f));
+}
+
+TEST_F(SHPopLayerTest, ABackButtonOnTheBarIsTheWayOut) {
+    engine::Scene* scene = runScene();
+    TouchProbe* below = TouchProbe::create();
+    scene->addChild(below);
+    engine::Sprite* bar = sprite(480, 40);
+    engine::Sprite* back = sprite(50, 30);
+    SHPopLayer* layer =
+        SHPopLayer::popLayerWithBackground(nullptr, nullptr, bar, back, sprite(50, 30), nullptr);
+    scene->addChild(layer);
+    EXPECT_FALSE(layer->getIsSelfDismiss());
+    // The bar spans y 280 … 320; the button is centred at (25, 20) on it.
+    tap({240.0f, 100.0f});
+    EXPECT_TRUE(layer->isRunning());
+    EXPECT_EQ(below->began, 0);
+    tap({25.0f, 300.0f});
+    EXPECT_FALSE(layer->isRunning());
 }
 
 TEST_F(SHPopLayerTest, ChildrenAreAddedInOrderUpToTheFirstNull) {

@@ -1,6 +1,8 @@
 #include "ui/dialog/SHPopLayer.h"
 
 #include "engine/core/Director.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "support/layout/SHPlatform.h"
 #include "support/layout/SHUtility.h"
 #include "ui/dialog/SHModalTouch.h"
@@ -31,7 +33,8 @@ SHPopLayer* SHPopLayer::popLayerWithChildren(std::initializer_list<engine::Node*
 }
 
 SHPopLayer* SHPopLayer::popLayerWithBackground(engine::Sprite* background, engine::Scene* scene,
-                                               engine::Sprite* titleBar,
+                                               engine::Sprite* titleBar, engine::Sprite* backNormal,
+                                               engine::Sprite* backSelected,
                                                engine::Sprite* titleImage) {
     SHPopLayer* layer = popLayer();
     if (!layer) {
@@ -54,8 +57,18 @@ SHPopLayer* SHPopLayer::popLayerWithBackground(engine::Sprite* background, engin
         titleBar->setAnchorPoint({0.0f, 1.0f});
         titleBar->setPosition(0.0f, 320.0f);
         layer->addChild(titleBar);
+        const engine::Size bar = titleBar->getContentSize();
+        if (backNormal) {
+            engine::MenuItemSprite* back = engine::MenuItemSprite::create(
+                backNormal, backSelected, nullptr,
+                [layer](engine::Ref* sender) { layer->goBackCallBack(sender); });
+            back->setPosition(back->getContentSize().width / 2.0f, bar.height / 2.0f);
+            engine::Menu* menu = engine::Menu::create({back});
+            menu->setPosition(0.0f, 0.0f);
+            titleBar->addChild(menu);
+            layer->setIsSelfDismiss(false);
+        }
         if (titleImage) {
-            const engine::Size bar = titleBar->getContentSize();
             titleImage->setPosition(bar.width / 2.0f, bar.height / 2.0f);
             titleBar->addChild(titleImage);
         }

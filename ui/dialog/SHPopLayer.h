@@ -23,9 +23,12 @@ public:
     static SHPopLayer* popLayerWithChildren(std::initializer_list<engine::Node*> children);
     // Every argument may be null. The background is added to the scene, centred and scaled to
     // fill the window, when one is given, else to the layer at the design centre. The title bar
-    // hangs from the top-left corner with the title image at its centre.
+    // hangs from the top-left corner with the title image at its centre; a back button on the
+    // bar's left end closes the layer, which then no longer closes itself on a tap.
     static SHPopLayer* popLayerWithBackground(engine::Sprite* background, engine::Scene* scene,
-                                              engine::Sprite* titleBar, engine::Sprite* titleImage);
+                                              engine::Sprite* titleBar, engine::Sprite* backNormal,
+                                              engine::Sprite* backSelected,
+                                              engine::Sprite* titleImage);
 
     bool init() override;
     bool initWithChildren(std::initializer_list<engine::Node*> children);
