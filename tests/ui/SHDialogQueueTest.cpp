@@ -151,7 +151,7 @@ TEST_F(SHDialogQueueTest, ClosingTwiceTellsTheQueueOnce) {
 }
 
 TEST_F(SHDialogQueueTest, ADialogQueuedDuringATransitionAppearsOnTheNewScene) {
-    engine::Scene* old = runScene();
+    const engine::RefPtr<engine::Scene> old(runScene());
     engine::Scene* next = engine::Scene::create();
     director().replaceScene(engine::TransitionScene::create(0.5f, next));
     frames(1);
@@ -167,7 +167,7 @@ TEST_F(SHDialogQueueTest, ADialogQueuedDuringATransitionAppearsOnTheNewScene) {
         EXPECT_EQ(dialog->getParent(), nullptr) << "never on the transition or the old scene";
     }
     ASSERT_EQ(director().getRunningScene(), next);
-    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_FALSE(old->isRunning());
     // The switch to the new scene comes after the frame's timers; the next frame is the first
     // in which it runs, and the dialog comes up in it.
     frames(1);
