@@ -167,6 +167,20 @@ def check_weapon_row(number, row, path, where, report):
             report.add(path, where, f'missing image name "{key}"')
 
 
+def check_weapon_images(folder, path, report):
+    """Every picture a grade names must be among the built resources."""
+    root = load_plist(path, Report())
+    data = root.get("data") if isinstance(root, dict) else None
+    if not isinstance(data, dict):
+        return
+    for name, rows in data.items():
+        for grade, row in enumerate(rows if isinstance(rows, list) else []):
+            for key, value in (row.items() if isinstance(row, dict) else []):
+                if isinstance(value, str) and value.endswith(".png") and not os.path.isfile(
+                        os.path.join(folder, value)):
+                    report.add(path, f"{name} {grade}", f'"{key}" names "{value}", which is not built')
+
+
 def parse_language(text):
     """Entries of a language file as the game reads them: (key, translation, well formed, size)."""
     entries = []
@@ -308,6 +322,7 @@ def main():
         if args.catalog:
             kinds = set(args.kinds.split(",")) if args.kinds else None
             check_catalog(args.folder, args.catalog, kinds, report)
+            check_weapon_images(args.folder, locate(args.folder, "weapon_rating.plist", ""), report)
     for path in args.level:
         check_level(path, report)
     if args.weapons:

@@ -77,36 +77,43 @@ def idle(i):
     return s
 
 
+# The knife pictures replace the idle one and are centred on their own points, 22 and 13
+# points right of it and 13 and 1 above; so that the hero does not jump when he draws the
+# knife, each frame puts his hips where the idle picture has them.
+KNIFE_FRAMES = {True: ((170, 172), (64.4, 102.2)), False: ((150, 172), (64.0, 88.0))}
+
+
 def knife_swing(upper, i, n):
-    """Upper swings go from overhead down across; lower ones sweep low up across."""
-    s, ctx = canvas(96, 100)
+    """Upper swings go from over the head down across to the left, lower ones sweep from low
+    behind him up across the front."""
+    (w, h), hip = KNIFE_FRAMES[upper]
+    s, ctx = canvas(w, h)
     t = (i - 1) / max(1, n - 1)
-    if upper:
-        angle = -2.3 + 2.6 * t   # overhead right to low left
-    else:
-        angle = 2.0 - 2.5 * t    # low right up to the left
+    angle = -1.2 - 2.3 * t if upper else 0.9 + 2.8 * t
 
     def arm(ctx, sh):
         ex = sh[0] + 16 * math.cos(angle)
         ey = sh[1] + 16 * math.sin(angle)
         hand = (ex + 12 * math.cos(angle - 0.3), ey + 12 * math.sin(angle - 0.3))
+        if 0.15 < t < 0.9:
+            ctx.new_path()
+            if upper:
+                ctx.arc(sh[0], sh[1], 52, angle, angle + 1.0)
+            else:
+                ctx.arc(sh[0], sh[1], 52, angle - 1.0, angle)
+            rgba(ctx, pal.WHITE, 0.5)
+            ctx.set_line_width(5)
+            ctx.stroke()
         limb(ctx, (sh[0] + 6, sh[1] + 3), hand, 8, SHIRT, p_mid=(ex, ey))
         ctx.save()
         ctx.translate(*hand)
-        ctx.rotate(angle + math.pi)
+        ctx.rotate(angle)
         ctx.scale(0.55, 0.55)
-        ctx.translate(-40, 0)
+        ctx.translate(32, 0)  # the grip in the fist, the blade outwards
         weapons.paint_weapon(ctx, 0, 1, facing=-1)
         ctx.restore()
-        if 0.2 < t < 0.85:
-            ctx.new_path()
-            ctx.arc(sh[0], sh[1], 46, angle - (0.9 if upper else -0.9), angle) if upper else \
-                ctx.arc_negative(sh[0], sh[1], 46, angle + 0.9, angle)
-            rgba(ctx, pal.WHITE, 0.55)
-            ctx.set_line_width(4)
-            ctx.stroke()
 
-    body(ctx, 50, 56, lean=-4 * math.sin(t * math.pi), arm=arm)
+    body(ctx, hip[0], hip[1], lean=-4 * math.sin(t * math.pi), arm=arm)
     return s
 
 

@@ -72,11 +72,6 @@ def shade(ctx, colour, outline=1.5, alpha=1.0, spread=0.35, outline_colour=pal.O
         ctx.fill()
 
 
-def flat(ctx, colour, alpha=1.0):
-    rgba(ctx, colour, alpha)
-    ctx.fill()
-
-
 def limb(ctx, p0, p1, width, colour, outline=1.5, p_mid=None):
     """A rounded limb from p0 to p1 (optionally through p_mid), outlined, with a highlight."""
     pts = [p0, p_mid, p1] if p_mid else [p0, p1]

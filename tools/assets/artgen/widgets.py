@@ -6,10 +6,8 @@ import random
 import cairo
 
 from . import palette as pal
-from .prim import (canvas, ellipse, polygon, rgba, rounded_rect, shade, star, text,
+from .prim import (canvas, ellipse, polygon, rgba, rounded_rect, scratch, shade, star, text,
                    text_gradient)
-
-STATES = ("normal", "pressed", "disabled")
 
 
 def state_colour(colour, state):
@@ -55,6 +53,11 @@ def board(ctx, x, y, w, h, seed=1, radius=14, trim=True, colour=pal.BOARD):
         ctx.move_to(x + inset + 6, yy)
         ctx.line_to(x + w - inset - 10, yy)
         ctx.stroke()
+    # wear: light scratches and a few dark scuffs, so the boards look used
+    scratch(ctx, rnd, x + inset + 8, y + inset + 8, w - 2 * inset - 20, h - 2 * inset - 22,
+            int(w * h / 900), pal.WHITE, alpha=0.07)
+    scratch(ctx, rnd, x + inset + 8, y + inset + 8, w - 2 * inset - 20, h - 2 * inset - 22,
+            int(w * h / 2500), pal.SHADOW, alpha=0.25, width=1.5)
     if trim:
         for cx, cy in ((x + 9, y + 9), (x + w - 13, y + 9), (x + 9, y + h - 14),
                        (x + w - 13, y + h - 14)):

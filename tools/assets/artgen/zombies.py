@@ -72,8 +72,6 @@ KINDS = {
              weapon=figures.hammer, arm=1.1, arm_w=1.2, head_scale=1.5, seed=17),
 }
 
-BOSSES = (4, 11, 13, 15, 17)
-
 # The frame each kind's sprite is created with, and the sheet holding it.
 FIRST_FRAME = {1: "js-01zl0001.png", 2: "njs-zl0001.png", 3: "qz-zl0001.png",
                4: "boss1-zl0001.png", 5: "wutui-zl0001.png", 6: "gou-zl0001.png",
