@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/NotificationCenter.h"
-#include "engine/core/TransitionScene.h"
+#include "engine/ui/TransitionFade.h"
 #include "tests/ui/UiFixture.h"
 
 namespace SHUI {
@@ -150,10 +150,10 @@ TEST_F(SHDialogQueueTest, ClosingTwiceTellsTheQueueOnce) {
     EXPECT_EQ(queue()->getShownCount(), 1);
 }
 
-TEST_F(SHDialogQueueTest, ADialogQueuedDuringATransitionAppearsOnTheNewScene) {
+TEST_F(SHDialogQueueTest, ADialogQueuedDuringAFadeAppearsOnTheNewScene) {
     const engine::RefPtr<engine::Scene> old(runScene());
     engine::Scene* next = engine::Scene::create();
-    director().replaceScene(engine::TransitionScene::create(0.5f, next));
+    director().replaceScene(engine::TransitionFade::create(0.5f, next));
     frames(1);
     ASSERT_TRUE(director().getRunningScene()->isTransition());
 
