@@ -137,6 +137,7 @@ TEST_F(SHActivityViewTest, AModalViewBlocksEveryTouchMenusIncluded) {
 TEST_F(SHActivityViewTest, AViewThatIsNotModalLetsTheMenusWork) {
     BRUtility::showActivity(false, "", true);
     EXPECT_EQ(activity()->getOpacity(), 0);
+    EXPECT_TRUE(activity()->getSpinner()->isVisible()) << "transparent, yet spinning";
     tap({240.0f, 160.0f});
     tap({30.0f, 30.0f});
     EXPECT_EQ(pressed_, 1);
