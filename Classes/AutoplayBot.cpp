@@ -11,6 +11,7 @@
 #include "Classes/combat/ZombieHitAreas.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void AutoplayBot::step(float dt) {
 }
 
 void AutoplayBot::tapButton(int weapon) {
-    engine::Sprite* button = layer_.getWeaponButtons()[static_cast<std::size_t>(weapon)];
+    const engine::Node* button = layer_.getWeaponButtons()[static_cast<std::size_t>(weapon)];
     const engine::Size size = button->getContentSize();
     const engine::Point world =
         button->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height));

@@ -1,7 +1,5 @@
 #include "Classes/GameCombat.h"
 
-#include <algorithm>
-
 #include "Classes/DigitLabel.h"
 #include "Classes/GameLayer.h"
 #include "Classes/GameSprites.h"
@@ -14,11 +12,11 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TintActions.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
 const char* const kFrameKey = "GameCombat::CollisionFrame";
-constexpr int kHpBarDepth = 2;
 constexpr int kMarkDepth = 3;
 
 std::vector<combat::ZombieReward> rewardsOf(const std::vector<_ZombieInfo>& groups) {
@@ -37,19 +35,6 @@ std::array<int, 4> frequenciesOf(const WeaponTable& table) {
     return frequencies;
 }
 
-// The zombie's draining HP bar: the sprite drawn above its back plate.
-engine::Sprite* hpBarOf(const _zombiedata& zombie) {
-    if (!zombie.sprite) {
-        return nullptr;
-    }
-    for (engine::Node* child : zombie.sprite->getChildren()) {
-        if (child->getZOrder() == kHpBarDepth) {
-            return dynamic_cast<engine::Sprite*>(child);
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 GameCombat::GameCombat(GameLayer& layer)
@@ -64,7 +49,6 @@ GameCombat::GameCombat(GameLayer& layer)
       hero_(layer.heroMaxHp_) {
     firing_.ChangeWeapon(layer.weaponTable_.currentWeapon);
     refreshSetup();
-    drawCooldownBars();
     layer_.schedule([this](float) { CollisionFrame(); }, kFrameKey);
 }
 
@@ -72,6 +56,10 @@ GameCombat::~GameCombat() = default;
 
 std::string GameCombat::cooldownTimerKey(int weapon) {
     return "GameLayer::Weapon_" + std::to_string(weapon + 1) + "_CD_Timer";
+}
+
+int GameCombat::currentWeapon() const {
+    return layer_.weaponTable_.currentWeapon;
 }
 
 void GameCombat::refreshSetup() {
@@ -140,6 +128,7 @@ void GameCombat::CollisionFrame() {
     if (stopped_) {
         return;
     }
+    followWeaponInHand();
     syncField();
     field_.CollisionDetection();
     field_.CollisionDetection_Weapon_LiuDan();
@@ -286,17 +275,9 @@ void GameCombat::ZombieTinted(std::size_t slot) {
 }
 
 void GameCombat::HpBarSet(std::size_t slot, float percent) {
-    engine::Sprite* bar = hpBarOf(layer_.liveZombies_[slot]);
-    if (!bar) {
-        return;
+    if (engine::ProgressTimer* bar = layer_.liveZombies_[slot].hpBar) {
+        bar->setPercentage(percent);
     }
-    // The bar drains from the right: it is pinned at its left edge the first time.
-    if (bar->getAnchorPoint().x != 0.0f) {
-        const float width = bar->getContentSize().width;
-        bar->setAnchorPoint(engine::Point(0.0f, 0.5f));
-        bar->setPosition(bar->getPositionX() - 0.5f * width, bar->getPositionY());
-    }
-    bar->setScaleX(std::max(0.0f, std::min(percent, 100.0f)) / 100.0f);
 }
 
 void GameCombat::KnockedBack(std::size_t slot) {

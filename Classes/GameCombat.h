@@ -37,8 +37,8 @@ public:
     GameCombat& operator=(const GameCombat&) = delete;
 
     // --- touches, in layer points -----------------------------------------------------------
-    // A touch on the button of a weapon not in hand takes it in hand; any other touch fires the
-    // weapon in hand toward it.
+    // Fires the weapon in hand toward the touch. The weapon bar's menu takes its own touches
+    // first, so a tap on the button of a weapon not in hand only selects it.
     void touchBegan(engine::Point location);
     void touchMoved(engine::Point current, engine::Point previous);
     void touchEnded();
@@ -51,7 +51,8 @@ public:
     void ClearALL();
 
     // --- what the autoplay and the tests read ---------------------------------------------
-    int currentWeapon() const { return firing_.CurrentWeapon(); }
+    // The weapon the bar has in hand.
+    int currentWeapon() const;
     int rounds(int weapon) const { return firing_.Rounds(weapon); }
     bool isCooling(int weapon) const { return firing_.IsCooling(weapon); }
     const combat::HeroHealth& hero() const { return hero_; }
@@ -76,14 +77,13 @@ private:
     };
 
     // Firing.
-    bool takeWeaponFromBar(engine::Point location);
-    void selectWeapon(int weapon);
+    // Follows the weapon bar: the weapon the layer has in hand.
+    void followWeaponInHand();
     void startCooldown(int weapon);
     void HandRotateTo();
     void shootBullet_weapon_0();
     void shootBullet(int weapon);
     void showAmmo(int weapon);
-    void drawCooldownBars();
     void runTestOf(int weaponKind);
 
     // The hit tests' view of the field.
@@ -137,8 +137,6 @@ private:
     float grenadeAngle_ = 0.0f;
     unsigned rocketSoundId_ = 0;
     unsigned heartbeatEffectId_ = 0;
-    std::array<engine::Sprite*, 4> cooldownBars_{};  // the pistol has none
-    engine::Sprite* heroHpBar_ = nullptr;
     engine::LayerColor* deathOverlay_ = nullptr;
     // Counts wave endings: an attack cycle started in an earlier wave finds its record gone.
     int generation_ = 0;

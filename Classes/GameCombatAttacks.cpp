@@ -28,6 +28,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/TintActions.h"
+#include "engine/ui/ProgressTimer.h"
 #include "support/locale/SHLanguages.h"
 
 namespace {
@@ -202,16 +203,7 @@ void GameCombat::applyHit(int damage, int kind, const char* sound) {
     layer_.setHeroHp(hero_.Hp());
     DrawHero_Hit(firing_.CurrentWeapon());
 
-    if (!heroHpBar_) {
-        // The draining bar takes the full one's place at the first hit.
-        engine::Sprite* full = layer_.heroHpFull_;
-        heroHpBar_ = GameSprites::fromFile("hero_HP.png");
-        heroHpBar_->setAnchorPoint(engine::Point(0.0f, 0.5f));
-        heroHpBar_->setPosition(full->getPositionX() - 0.5f * full->getContentSize().width,
-                                full->getPositionY());
-        full->getParent()->addChild(heroHpBar_, 1);
-    }
-    heroHpBar_->setScaleX(hit.percent / 100.0f);
+    layer_.heroHpBar_->setPercentage(hit.percent);
     layer_.heroHpFull_->setVisible(false);
 
     if (hit.barricadeImage) {

@@ -21,6 +21,8 @@
 #include "engine/core/Spawn.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
@@ -44,36 +46,20 @@ void showTexture(engine::Sprite* sprite, const char* file) {
 
 }  // namespace
 
-bool GameCombat::takeWeaponFromBar(engine::Point location) {
-    engine::Sprite* bar = layer_.weaponBar_;
-    if (!bar) {
-        return false;
+void GameCombat::followWeaponInHand() {
+    const int inHand = layer_.weaponTable_.currentWeapon;
+    if (inHand == firing_.CurrentWeapon()) {
+        return;
     }
-    const engine::Point inBar = bar->convertToNodeSpace(layer_.convertToWorldSpace(location));
-    for (int k = 0; k < combat::kWeaponCount; ++k) {
-        engine::Sprite* button = layer_.weaponButtons_[static_cast<std::size_t>(k)];
-        // The button of the weapon in hand is disabled: a touch on it fires.
-        if (button && k != firing_.CurrentWeapon() && button->boundingBox().containsPoint(inBar)) {
-            selectWeapon(k);
-            return true;
-        }
-    }
-    return false;
-}
-
-void GameCombat::selectWeapon(int weapon) {
-    layer_.ChangeWeapon(weapon);
-    firing_.ChangeWeapon(weapon);
-    field_.Setup().currentWeapon = weapon;
-    if (weapon == combat::kKnife) {
+    firing_.ChangeWeapon(inHand);
+    field_.Setup().currentWeapon = inHand;
+    if (inHand == combat::kKnife) {
         field_.ClearSwipeHits();
     }
 }
 
 void GameCombat::touchBegan(engine::Point location) {
-    if (takeWeaponFromBar(location)) {
-        return;
-    }
+    followWeaponInHand();
     const int weapon = firing_.CurrentWeapon();
     if (!firing_.TouchBegan(location)) {
         return;
@@ -87,6 +73,7 @@ void GameCombat::touchBegan(engine::Point location) {
 }
 
 void GameCombat::touchMoved(engine::Point current, engine::Point previous) {
+    followWeaponInHand();
     if (firing_.CurrentWeapon() != combat::kKnife || stopped_) {
         return;
     }
@@ -112,34 +99,17 @@ void GameCombat::startCooldown(int weapon) {
     layer_.schedule(
         [this, weapon, key](float) {
             const float percent = firing_.CooldownTick(weapon);
-            if (engine::Sprite* bar = cooldownBars_[static_cast<std::size_t>(weapon)]) {
-                bar->setScaleY(percent / 100.0f);
+            // The pistol has no overlay.
+            static constexpr int kOverlay[] = {0, -1, 1, 2};
+            if (kOverlay[weapon] >= 0) {
+                layer_.cooldownBars_[static_cast<std::size_t>(kOverlay[weapon])]->setPercentage(
+                    percent);
             }
             if (!firing_.IsCooling(weapon)) {
                 layer_.unschedule(key);
             }
         },
         key, kCooldownInterval);
-}
-
-void GameCombat::drawCooldownBars() {
-    for (int k : {combat::kKnife, combat::kGrenadeLauncher, combat::kRocketLauncher}) {
-        engine::Sprite* item = layer_.weaponButtons_[static_cast<std::size_t>(k)];
-        if (!item) {
-            continue;
-        }
-        // Drawn as a shade that shrinks toward the button's foot as the weapon gets ready.
-        engine::Sprite* bar = GameSprites::fromFile("cd.png");
-        const engine::Size c = bar->getContentSize();
-        const float dx = k == combat::kKnife ? 5.0f : 7.0f;
-        const engine::Point centre(item->getPositionX() + 0.5f * c.width + dx,
-                                   item->getPositionY() + 0.5f * c.height + 6.0f);
-        bar->setAnchorPoint(engine::Point(0.5f, 0.0f));
-        bar->setPosition(centre.x, centre.y - 0.5f * c.height);
-        bar->setScaleY(0.0f);
-        layer_.weaponBar_->addChild(bar, kCooldownDepth);
-        cooldownBars_[static_cast<std::size_t>(k)] = bar;
-    }
 }
 
 void GameCombat::HandRotateTo() {
@@ -256,7 +226,7 @@ void GameCombat::showAmmo(int weapon) {
     const int count = firing_.Rounds(weapon);
     DigitLabel* label =
         layer_.ammoLabels_[static_cast<std::size_t>(weapon - combat::kGrenadeLauncher)];
-    engine::Sprite* item = layer_.weaponButtons_[static_cast<std::size_t>(weapon)];
+    const engine::Node* item = layer_.weaponButtons_[static_cast<std::size_t>(weapon)];
     const combat::AmmoLabel text = combat::AmmoLabelFor(count, item->getContentSize().width);
     label->setTextWithSpace(text.text, static_cast<float>(combat::AmmoLabel::kGlyphSpacing));
     label->setPosition(text.position);

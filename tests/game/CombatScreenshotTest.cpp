@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/sdl/SdlOffscreenTarget.h"
+#include "engine/ui/MenuItemSprite.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
     }
 
     void takeWeapon(int weapon) {
-        engine::Sprite* button = layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)];
+        const engine::Node* button = layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)];
         const engine::Size size = button->getContentSize();
         tap(layer_->convertToNodeSpace(
             button->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height))));
