@@ -17,7 +17,8 @@ const char kUsage[] =
     "  --screenshot FILE.png  write the last frame as PNG (with --frames; without a display\n"
     "                         SDL's dummy video driver is used)\n"
     "  --headless             no window: exact 1/60 s steps drawn in memory (with --screenshot)\n"
-    "  --play C-L             open level L of chapter C at once (chapters 1-5, levels 1-10)\n";
+    "  --play C-L             open level L of chapter C at once (chapters 1-5, levels 1-10)\n"
+    "  --autoplay             with --play: a bot plays the level by touch\n";
 
 namespace {
 
@@ -52,11 +53,10 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         const char* name;
         bool CommandLine::*field;
     };
-    const Flag flags[] = {{"--help", &CommandLine::help},
-                          {"--self-check", &CommandLine::selfCheck},
-                          {"--headless", &CommandLine::headless},
-                          {"--fullscreen", &CommandLine::fullscreen},
-                          {"--software", &CommandLine::softwareRenderer}};
+    const Flag flags[] = {
+        {"--help", &CommandLine::help},         {"--self-check", &CommandLine::selfCheck},
+        {"--headless", &CommandLine::headless}, {"--fullscreen", &CommandLine::fullscreen},
+        {"--autoplay", &CommandLine::autoplay}, {"--software", &CommandLine::softwareRenderer}};
     struct Number {
         const char* name;
         int CommandLine::*field;
@@ -122,6 +122,10 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     }
     if (!out.screenshotPath.empty() && out.frames == 0) {
         error = "--screenshot needs --frames";
+        return false;
+    }
+    if (out.autoplay && out.playChapter == 0) {
+        error = "--autoplay needs --play";
         return false;
     }
     if (out.headless && out.screenshotPath.empty()) {

@@ -21,6 +21,8 @@ struct CommandLine {
     // --play C-L: chapter and level as the player counts them (from 1); 0 shows the demo.
     int playChapter = 0;
     int playLevel = 0;
+    // With --play: the level plays itself through the touch dispatcher.
+    bool autoplay = false;
 };
 
 // False with a message for the player when an argument is unknown, lacks its value or has a

@@ -1,10 +1,16 @@
 #include "app/LevelApplication.h"
 
+#include "Classes/AutoplayBot.h"
 #include "Classes/GameLauncher.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 
 namespace gravelurk {
+
+LevelApplication::LevelApplication(int chapter, int level, std::string resourceDir, bool autoplay)
+    : chapter_(chapter), level_(level), resourceDir_(std::move(resourceDir)), autoplay_(autoplay) {}
+
+LevelApplication::~LevelApplication() = default;
 
 bool LevelApplication::applicationDidFinishLaunching() {
     // A missing picture is logged, not put to the player in a box of its own.
@@ -19,6 +25,10 @@ bool LevelApplication::applicationDidFinishLaunching() {
     director.setAnimationInterval(1.0 / 60.0);
     const GameLauncher::Launch launch = GameLauncher::playLevel(chapter_, level_);
     refusal_ = launch.error;
+    if (launch.layer && autoplay_) {
+        bot_ = std::make_unique<AutoplayBot>(*launch.layer);
+        bot_->start();
+    }
     return launch.layer != nullptr;
 }
 

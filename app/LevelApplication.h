@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/platform/ApplicationDelegate.h"
+
+class AutoplayBot;
 
 namespace gravelurk {
 
@@ -12,9 +15,10 @@ namespace gravelurk {
 // before its first frame, with the reason kept for the exit message.
 class LevelApplication : public engine::ApplicationDelegate {
 public:
-    // chapter and level are 0-based; the game's files are looked for in resourceDir only.
-    LevelApplication(int chapter, int level, std::string resourceDir)
-        : chapter_(chapter), level_(level), resourceDir_(std::move(resourceDir)) {}
+    // chapter and level are 0-based; the game's files are looked for in resourceDir only. With
+    // autoplay a bot plays the level by touch.
+    LevelApplication(int chapter, int level, std::string resourceDir, bool autoplay = false);
+    ~LevelApplication() override;
 
     bool applicationDidFinishLaunching() override;
 
@@ -26,6 +30,8 @@ private:
     int level_;
     std::string resourceDir_;
     std::string refusal_;
+    bool autoplay_;
+    std::unique_ptr<AutoplayBot> bot_;
 };
 
 }  // namespace gravelurk

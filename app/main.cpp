@@ -70,7 +70,8 @@ bool hasDisplay() {
 // The window (or the headless run) with the chosen level in it; touches and keys go to the
 // director, where the game's layers listen.
 int playLevel(const gravelurk::CommandLine& options, const std::string& resources) {
-    gravelurk::LevelApplication game(options.playChapter - 1, options.playLevel - 1, resources);
+    gravelurk::LevelApplication game(options.playChapter - 1, options.playLevel - 1, resources,
+                                     options.autoplay);
     int status;
     if (options.headless) {
         engine::HeadlessApplication::Options run;

@@ -130,7 +130,7 @@ TEST_F(GameSceneTest, AWaveEndsOnItsKillsAndThePauseShowsItsBannerAtTick20) {
 
 TEST_F(GameSceneTest, ZombiesWalkFromTheLeftEdgeToTheirEndPointsAndStop) {
     // Both roads, a boss, the leaping boss and a slow animator.
-    writeLevel(100, 600,
+    writeLevel(1000000, 600,
                {group(2, 1, 1, 100, 200), group(2, 3, 2, 100, 150), group(1, 13, 1, 900, 100),
                 group(1, 11, 1, 900, 100), group(3, 6, 2, 100, 120)});
     ASSERT_NE(play(5).layer, nullptr);

@@ -31,6 +31,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(line.help);
 }
 
+TEST(CommandLine, AutoplayPlaysTheChosenLevel) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parse({"--autoplay", "--play", "2-5"}, line, error)) << error;
+    EXPECT_TRUE(line.autoplay);
+    EXPECT_EQ(line.playChapter, 2);
+    EXPECT_EQ(line.playLevel, 5);
+}
+
 TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
     struct Case {
         std::vector<const char*> arguments;
@@ -46,6 +55,7 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},
+        {{"--autoplay"}, "--autoplay needs --play"},
     };
     for (const Case& c : cases) {
         CommandLine line;
