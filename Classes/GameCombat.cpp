@@ -177,7 +177,8 @@ void GameCombat::ClearALL() {
     stopped_ = true;
     layer_.unschedule(kFrameKey);
     for (std::size_t i = 0; i < projectiles_.size(); ++i) {
-        for (engine::Sprite* node : {shotNodes_[i].sprite, shotNodes_[i].extra}) {
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(shotNodes_[i].sprite), shotNodes_[i].extra}) {
             if (node) {
                 node->stopAllActions();
                 node->runAction(engine::Sequence::create(
@@ -220,14 +221,14 @@ void GameCombat::DrawMuzzleFlash(int weaponIndex, engine::Point toward, std::siz
 }
 
 void GameCombat::StreakMoved(std::size_t index, engine::Point to) {
-    if (engine::Sprite* streak = shotNodes_[index].extra) {
+    if (engine::Node* streak = shotNodes_[index].extra) {
         streak->setVisible(true);
         streak->setPosition(to);
     }
 }
 
 void GameCombat::TrailShown(std::size_t index, engine::Point at) {
-    if (engine::Sprite* trail = shotNodes_[index].extra) {
+    if (engine::Node* trail = shotNodes_[index].extra) {
         trail->setPosition(at);
         trail->setVisible(true);
     }
@@ -243,14 +244,14 @@ void GameCombat::ProjectileHidden(std::size_t index) {
 }
 
 void GameCombat::TrailHidden(std::size_t index) {
-    if (engine::Sprite* trail = shotNodes_[index].extra) {
+    if (engine::Node* trail = shotNodes_[index].extra) {
         trail->setVisible(false);
         trail->stopAllActions();
     }
 }
 
 void GameCombat::TrailRemoved(std::size_t index) {
-    if (engine::Sprite* trail = shotNodes_[index].extra) {
+    if (engine::Node* trail = shotNodes_[index].extra) {
         trail->removeFromParentAndCleanup(true);
         shotNodes_[index].extra = nullptr;
     }
@@ -259,7 +260,7 @@ void GameCombat::TrailRemoved(std::size_t index) {
 void GameCombat::ProjectilesCleared() {
     // Spent shots leave the field with their records.
     for (ShotNodes& nodes : shotNodes_) {
-        for (engine::Sprite* node : {nodes.sprite, nodes.extra}) {
+        for (engine::Node* node : {static_cast<engine::Node*>(nodes.sprite), nodes.extra}) {
             if (node) {
                 node->removeFromParentAndCleanup(true);
             }

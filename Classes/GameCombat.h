@@ -69,7 +69,7 @@ private:
     // flame (null for the grenade).
     struct ShotNodes {
         engine::Sprite* sprite = nullptr;
-        engine::Sprite* extra = nullptr;
+        engine::Node* extra = nullptr;
     };
     // Live zombies as the attack loop sees them.
     struct AttackState {

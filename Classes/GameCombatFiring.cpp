@@ -16,12 +16,15 @@
 #include "engine/core/AudioEngine.h"
 #include "engine/core/CallFunc.h"
 #include "engine/core/MoveActions.h"
+#include "engine/core/PlistReader.h"
 #include "engine/core/RotateActions.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Spawn.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/MotionStreak.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ProgressTimer.h"
 
 namespace {
@@ -32,6 +35,7 @@ constexpr int kTrailDepth = 1900;
 constexpr int kCooldownDepth = 2;
 constexpr float kCooldownInterval = 0.1f;
 constexpr float kKnifeFrameSeconds = 0.07f;
+constexpr float kStreakFadeSeconds = 0.3f;
 
 const char* swordSound(RandomSource& random) {
     static const char* const kSounds[] = {"sword1.mp3", "sword2.mp3", "sword3.mp3"};
@@ -187,16 +191,20 @@ void GameCombat::shootBullet(int weapon) {
     ShotNodes nodes;
     nodes.sprite = sprite;
     if (weapon == combat::kPistol) {
-        nodes.extra = GameSprites::fromFile("333.png");
-        nodes.extra->setAnchorPoint(engine::Point(1.0f, 0.5f));
-        nodes.extra->setRotation(handAngle_);
-        nodes.extra->setBlendMode(engine::BlendMode::Additive);
-        nodes.extra->setVisible(false);
-        layer_.addChild(nodes.extra, kStreakDepth);
+        engine::MotionStreak* streak = engine::MotionStreak::create(
+            kStreakFadeSeconds, 0.0f, 1.0f, engine::Color3B(255, 255, 255), "333.png");
+        if (streak) {
+            streak->setAnchorPoint(engine::Point(1.0f, 0.5f));
+            streak->setBlendMode(engine::BlendMode::Additive);
+            streak->setVisible(false);
+            layer_.addChild(streak, kStreakDepth);
+        }
+        nodes.extra = streak;
     } else if (weapon == combat::kRocketLauncher) {
-        nodes.extra = GameSprites::fromFile("shoot4_fire.png");
-        nodes.extra->setBlendMode(engine::BlendMode::Additive);
-        nodes.extra->setScale(2.0f);
+        nodes.extra = engine::ParticleSystem::createWithDictionary(
+            engine::PlistReader::dictionaryWithContentsOfFile("shoot4.plist"));
+    }
+    if (weapon == combat::kRocketLauncher && nodes.extra) {
         nodes.extra->setPosition(sprite->getPosition());
         nodes.extra->setVisible(false);
         nodes.extra->setTag(static_cast<int>(projectiles_.size()));
