@@ -137,13 +137,14 @@ void GameCombat::explode(std::size_t slot) {
     combat::SetZombie_HeadAndBody_Rect(state, sprite->boundingBox(), state.kind);
     state.position = combat::ExplosionPosition(zombie.endPoint, state.bodyRect);
     state.visible = false;
-    sprite->stopAllActions();
-    const int generation = generation_;
-    sprite->runAction(
-        engine::CallFunc::create([this, slot, generation] { AttackHero(slot, generation); }));
+    // The kill stops the sprite's actions; the hit is run on it after that and lands on the
+    // next frame.
     const combat::KillRecord record = ledger_.ZombieDead(state, hero_.IsDead());
     writeBackHp();
     ZombieKilled(slot, record);
+    const int generation = generation_;
+    sprite->runAction(
+        engine::CallFunc::create([this, slot, generation] { AttackHero(slot, generation); }));
 }
 
 void GameCombat::AttackHero(std::size_t slot, int generation) {

@@ -9,6 +9,9 @@
 #include "Classes/ZombieSprite.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
+#include "engine/core/Director.h"
+#include "engine/core/Touch.h"
+#include "engine/ui/MenuItemSprite.h"
 
 namespace {
 
@@ -39,6 +42,22 @@ protected:
             }
         }
         return false;
+    }
+
+    void tap(engine::Point layerPoint) {
+        engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
+        const engine::Point design = layer_->convertToWorldSpace(layerPoint);
+        engine::Director& director = engine::Director::getInstance();
+        touch->setTouchInfo(director.convertToUI(design), design);
+        director.getTouchDispatcher().touchesBegan({touch.get()});
+        director.getTouchDispatcher().touchesEnded({touch.get()});
+    }
+
+    void tapButton(int weapon) {
+        const engine::Node* button = layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)];
+        const engine::Size size = button->getContentSize();
+        tap(layer_->convertToNodeSpace(
+            button->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height))));
     }
 
     int zombieSpritesOnLayer() const {
@@ -125,6 +144,66 @@ TEST_F(CombatSceneTest, TheBotTakesTheKnifeToAZombieAtTheBarricade) {
         },
         10.0f));
     EXPECT_TRUE(knifeInHand);
+}
+
+// Kinds 10 and 15 blow themselves up at the barricade: the kill counts at once, the hit lands by
+// the next frame, once, and only kind 10 pays for it.
+class ExplodingKindTest : public CombatSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExplodingKindTest, HurtsTheHeroOnceAndOnlyKindTenPays) {
+    const int kind = GetParam();
+    _ZombieInfo bomber = gametest::walker(3, kind);
+    bomber.speed = 300;
+    bomber.damage = 45;
+    bomber.gold = 20;
+    writeLevel(1000, 3000, {bomber});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->getKilledCount() == 1; }, 30.0f));
+    EXPECT_FALSE(layer_->getLiveZombies().front().sprite->isVisible());
+    frames(1, kFrame);
+    EXPECT_EQ(layer_->getHeroHp(), 955);
+    EXPECT_EQ(combat().ledger().GoldEarned(), kind == 10 ? 20 : 0);
+    frames(120, kFrame);
+    EXPECT_EQ(layer_->getHeroHp(), 955) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExplodingKindTest, ::testing::Values(10, 15));
+
+TEST_F(CombatSceneTest, APistolCoolingDownAimsButDoesNotFire) {
+    writeLevel(1000, 3000, {gametest::walker(3, 1)});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->isTouchEnabled(); }, 10.0f));
+    const int frequency = layer_->getWeaponTable().weapons[1].frequency;
+    const int readyAfterTicks = frequency / 100 + 1;
+
+    tap(engine::Point(100.0f, 200.0f));
+    tap(engine::Point(100.0f, 150.0f));
+    EXPECT_EQ(combat().projectiles().size(), 1u);
+    EXPECT_TRUE(combat().isCooling(1));
+    frames(readyAfterTicks * 6 - 7, kFrame);
+    tap(engine::Point(100.0f, 200.0f));
+    EXPECT_TRUE(combat().isCooling(1));
+    frames(7, kFrame);
+    EXPECT_FALSE(combat().isCooling(1));
+    const std::size_t before = combat().projectiles().size();
+    tap(engine::Point(100.0f, 200.0f));
+    EXPECT_EQ(combat().projectiles().size(), before + 1);
+}
+
+TEST_F(CombatSceneTest, ALauncherSpendsARoundPerShotAndIgnoresTouchesWhenEmpty) {
+    writeLevel(1000, 3000, {gametest::walker(3, 1)});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->isTouchEnabled(); }, 10.0f));
+    const int rounds = combat().rounds(2);
+    ASSERT_GT(rounds, 0);
+    tapButton(2);
+    EXPECT_EQ(combat().currentWeapon(), 2);
+    EXPECT_EQ(combat().rounds(2), rounds) << "selecting fires nothing";
+    for (int shot = 0; shot < rounds + 2; ++shot) {
+        tap(engine::Point(250.0f, 60.0f));
+        frames(60 * 3, kFrame);
+    }
+    EXPECT_EQ(combat().rounds(2), 0);
 }
 
 }  // namespace
