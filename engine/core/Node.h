@@ -91,7 +91,7 @@ public:
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
-    // Moves the child to the new depth, behind children that already have that depth.
+    // Moves the child to the new depth, drawn over the children that already have that depth.
     virtual void reorderChild(Node* child, int zOrder);
     // The first child with the tag, or null.
     Node* getChildByTag(int tag) const;

@@ -88,7 +88,7 @@ TEST_F(NodeTest, EqualDepthsDrawInTheOrderAddedAndNegativeOnesBehindTheParent) {
     parent->addChild(layer(5), -1);
     auto* moved = layer(6);
     parent->addChild(moved, 5);
-    parent->reorderChild(parent->getChildren()[0], 5);  // behind 6, which had depth 5 first
+    parent->reorderChild(parent->getChildren()[0], 5);  // over 6, which had depth 5 first
     frames(1);
     std::vector<int> order;
     for (const auto& draw : renderer.draws) {
