@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/ActionManager.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Director.h"
 #include "engine/core/TreeWalk.h"
 
@@ -198,19 +199,15 @@ Point Node::convertToWorldSpaceAR(const Point& nodePoint) const {
 // --- tree -----------------------------------------------------------------------------------
 
 void Node::addChild(Node* child) {
-    if (child) {
-        addChild(child, child->zOrder_, child->tag_);
-    }
+    addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kInvalidTag);
 }
 
 void Node::addChild(Node* child, int zOrder) {
-    if (child) {
-        addChild(child, zOrder, child->tag_);
-    }
+    addChild(child, zOrder, child ? child->tag_ : kInvalidTag);
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    if (!child || child->parent_ || child == this) {
+    if (!ENGINE_ASSERT(child && !child->parent_ && child != this)) {
         return;
     }
     child->retain();
@@ -411,6 +408,9 @@ void Node::setCascadeColorEnabled(bool enabled) {
 // --- actions --------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
+    if (!ENGINE_ASSERT(action)) {
+        return nullptr;
+    }
     actionManager().addAction(action, this, !running_);
     return action;
 }

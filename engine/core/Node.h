@@ -82,7 +82,8 @@ public:
     // --- tree -------------------------------------------------------------------------------
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
-    // A child belongs to one parent; adding one that has a parent, or null, does nothing.
+    // A child belongs to one parent; adding one that has a parent, itself, or null is reported
+    // as a broken assertion and does nothing.
     virtual void addChild(Node* child, int zOrder, int tag);
     // Detaches the child (leaving the stage first when running); cleanup stops its actions
     // and schedules and those of its descendants.
@@ -143,7 +144,8 @@ public:
     void updateDisplayedColor(const Color3B& parentColor);
 
     // --- actions ----------------------------------------------------------------------------
-    // Starts the action on this node (paused while the node is not running); returns it.
+    // Starts the action on this node (paused while the node is not running); returns it. Null
+    // is reported as a broken assertion.
     Action* runAction(Action* action);
     void stopAction(Action* action);
     void stopAllActions();
