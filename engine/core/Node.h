@@ -180,8 +180,6 @@ public:
 protected:
     // Runs when the displayed colour or opacity changed, for nodes that cache vertex colours.
     virtual void updateColor() {}
-    // Runs when the transform changed, for nodes that cache geometry.
-    void markTransformDirty() { transformDirty_ = true; }
 
 private:
     void detachChild(Node* child, bool cleanup);
