@@ -1,6 +1,5 @@
 #include "Classes/GameCombat.h"
 
-#include "Classes/DigitLabel.h"
 #include "Classes/GameLayer.h"
 #include "Classes/GameSprites.h"
 #include "Classes/ZombieSprite.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/TintActions.h"
 #include "engine/ui/ProgressTimer.h"
+#include "ui/label/QBImageLabelSprite.h"
 
 namespace {
 
@@ -309,12 +309,14 @@ void GameCombat::ZombieKilled(std::size_t slot, const combat::KillRecord& record
     if (record.goldPaid) {
         layer_.goldEarned_ = record.goldEarned;
         layer_.goldLabel_->setTextWithSpace(record.goldText,
-                                            static_cast<float>(combat::KillRecord::kGoldSpacing));
+                                            static_cast<float>(combat::KillRecord::kGoldSpacing),
+                                            QBImageLabelSpriteFileTypeImage);
         effects_.Draw_Gold_Cartoon(state.position, state.zOrder + 1);
     }
     layer_.setKilledCount(ledger_.KilledCount());
     layer_.progressLabel_->setTextWithSpace(
-        record.progressText, static_cast<float>(combat::KillRecord::kProgressSpacing));
+        record.progressText, static_cast<float>(combat::KillRecord::kProgressSpacing),
+        QBImageLabelSpriteFileTypeImage);
     layer_.progressLabel_->setPosition(record.progressPosition);
     deaths_.corpseBoom(state.position, state.zOrder, state.kind, state.laneY, record.headShot,
                        state.endPoint.x, state.bodyRect.size.width);

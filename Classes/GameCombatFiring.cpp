@@ -1,6 +1,5 @@
 // The player's side of the fight: the weapon bar, shots, the knife, cooldowns and ammunition.
 
-#include "Classes/DigitLabel.h"
 #include "Classes/GameAnimation.h"
 #include "Classes/GameCombat.h"
 #include "Classes/GameLayer.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/MotionStreak.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ProgressTimer.h"
+#include "ui/label/QBImageLabelSprite.h"
 
 namespace {
 
@@ -232,10 +232,11 @@ void GameCombat::shootBullet(int weapon) {
 
 void GameCombat::showAmmo(int weapon) {
     const int count = firing_.Rounds(weapon);
-    DigitLabel* label =
+    QBImageLabelSprite* label =
         layer_.ammoLabels_[static_cast<std::size_t>(weapon - combat::kGrenadeLauncher)];
     const engine::Node* item = layer_.weaponButtons_[static_cast<std::size_t>(weapon)];
     const combat::AmmoLabel text = combat::AmmoLabelFor(count, item->getContentSize().width);
-    label->setTextWithSpace(text.text, static_cast<float>(combat::AmmoLabel::kGlyphSpacing));
+    label->setTextWithSpace(text.text, static_cast<float>(combat::AmmoLabel::kGlyphSpacing),
+                            QBImageLabelSpriteFileTypeImage);
     label->setPosition(text.position);
 }

@@ -2,7 +2,6 @@
 
 #include "Classes/DataManage.h"
 #include "Classes/DesignArea.h"
-#include "Classes/DigitLabel.h"
 #include "Classes/EnginePreferences.h"
 #include "Classes/GameCombat.h"
 #include "Classes/GameContent.h"
@@ -22,6 +21,7 @@
 #include "engine/core/TextureCache.h"
 #include "engine/core/UserDefault.h"
 #include "support/layout/SHUtility.h"
+#include "ui/label/QBImageLabelSprite.h"
 
 namespace {
 
@@ -90,10 +90,9 @@ GameLayer::~GameLayer() {
 bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejection) {
     random_ = std::move(random);
     engine::TextureCache::getInstance()->removeUnusedTextures();
-    if (!Layer::init()) {
+    if (!SHKeyPadScence::init()) {
         return false;
     }
-    setKeypadEnabled(true);
     designSize_ = engine::Size(W, H);
     centreOnWindow();
 
@@ -173,10 +172,10 @@ engine::Size GameLayer::screenSize() const {
 }
 
 void GameLayer::onEnter() {
-    Layer::onEnter();
-    goldLabel_ = DigitLabel::create("gold_%d.png");
-    for (DigitLabel*& label : ammoLabels_) {
-        label = DigitLabel::create("bullet_%d.png");
+    SHKeyPadScence::onEnter();
+    goldLabel_ = digitLabel("gold_");
+    for (QBImageLabelSprite*& label : ammoLabels_) {
+        label = digitLabel("bullet_");
     }
     DrawHero();
     DrawWeapon();

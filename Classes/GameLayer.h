@@ -14,10 +14,10 @@
 #include "Classes/WeaponTable.h"
 #include "Classes/ZombieData.h"
 #include "engine/base/Size.h"
-#include "engine/core/Layer.h"
+#include "ui/widget/SHKeyPadScence.h"
 
-class DigitLabel;
 class GameCombat;
+class QBImageLabelSprite;
 namespace engine {
 class LayerColor;
 class MenuItemSprite;
@@ -31,7 +31,7 @@ class Sprite;
 // timer start the zombies wave by wave. A level file that cannot be played is refused before
 // anything is built: the player is told which file and what is wrong, and stays where they were.
 // GameLayer::itoa and GameLayer::GetTwoPointDistance come from GameLayerHelpers.
-class GameLayer : public engine::Layer, public LevelTimerListener, public GameLayerHelpers {
+class GameLayer : public SHKeyPadScence, public LevelTimerListener, public GameLayerHelpers {
 public:
     // The scene of the level DataManage names, with the side bars of a wide window; null when
     // the level or the weapon table was refused (rejection, when given, receives the message).
@@ -125,6 +125,8 @@ private:
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
     int addLiveZombie(_zombiedata record);
     float heroX() const;
+    // A number drawn with the pictures prefix + digit + ".png".
+    static QBImageLabelSprite* digitLabel(const std::string& prefix);
     void DrawKnife_First_used();
     void showBanner(engine::Sprite* banner);
 
@@ -151,7 +153,7 @@ private:
     engine::Sprite* backgroundSprite_ = nullptr;
     engine::Sprite* barricadeSprite_ = nullptr;
     engine::Sprite* dustSprite_ = nullptr;
-    DigitLabel* progressLabel_ = nullptr;
+    QBImageLabelSprite* progressLabel_ = nullptr;
     engine::Sprite* heroSprite_ = nullptr;
     engine::Sprite* knifeUpSprite_ = nullptr;
     engine::Sprite* knifeDownSprite_ = nullptr;
@@ -159,8 +161,8 @@ private:
     engine::ProgressTimer* heroHpBar_ = nullptr;
     engine::Sprite* heroHpFull_ = nullptr;
     engine::MenuItemSprite* pauseButton_ = nullptr;
-    DigitLabel* goldLabel_ = nullptr;
-    std::array<DigitLabel*, 2> ammoLabels_{};
+    QBImageLabelSprite* goldLabel_ = nullptr;
+    std::array<QBImageLabelSprite*, 2> ammoLabels_{};
     engine::Sprite* weaponBar_ = nullptr;
     std::array<engine::MenuItemSprite*, 4> weaponButtons_{};
     // Knife, grenade launcher, rocket launcher: the pistol has no cooldown overlay.

@@ -4,7 +4,6 @@
 
 #include "Classes/DataManage.h"
 #include "Classes/DesignArea.h"
-#include "Classes/DigitLabel.h"
 #include "Classes/EnginePreferences.h"
 #include "Classes/GameLayer.h"
 #include "Classes/GameSprites.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ProgressTimer.h"
 #include "support/locale/SHLanguages.h"
+#include "ui/label/QBImageLabelSprite.h"
 
 namespace {
 
@@ -82,6 +82,14 @@ engine::ProgressTimer* progressOver(const std::string& file, engine::ProgressTim
 
 }  // namespace
 
+QBImageLabelSprite* GameLayer::digitLabel(const std::string& prefix) {
+    QBImageLabelSprite* label = QBImageLabelSprite::node();
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        label->mapTextWithImageName(std::string(1, digit), prefix + digit + ".png");
+    }
+    return label;
+}
+
 void GameLayer::DrawBack() {
     backgroundSprite_ = GameSprites::fromFile(numbered("changjing_%d.jpg", sceneIndex_));
     backgroundSprite_->setPosition(0.5f * W, 0.5f * H);
@@ -104,8 +112,8 @@ void GameLayer::DrawBack() {
     engine::Sprite* progressBar = GameSprites::fromFile("jindu.png");
     progressBar->setPosition(0.9f * W - 5.0f, 0.05f * H + 5.0f);
     addChild(progressBar, kDepthHud);
-    progressLabel_ = DigitLabel::create("j%d.png");
-    progressLabel_->setTextWithSpace("0", -2.0f);
+    progressLabel_ = digitLabel("j");
+    progressLabel_->setTextWithSpace("0", -2.0f, QBImageLabelSpriteFileTypeImage);
     progressLabel_->setPosition(0.1f * W + 7.0f + 22.0f, 0.05f * H - 7.0f);
     progressBar->addChild(progressLabel_, 1);
 }
@@ -160,7 +168,7 @@ void GameLayer::DrawHero() {
                                                engine::RotateTo::create(0.1f, 0.0f)}));
 
     const engine::Size p = panel->getContentSize();
-    goldLabel_->setTextWithSpace(decimal(goldEarned_), 0.0f);
+    goldLabel_->setTextWithSpace(decimal(goldEarned_), 0.0f, QBImageLabelSpriteFileTypeImage);
     goldLabel_->setPosition(0.33f * p.width, 0.35f * p.height);
     panel->addChild(goldLabel_, 200);
     const engine::Point hpAt(0.5f * p.width - 14.0f, 0.5f * p.height + 15.0f);
@@ -196,12 +204,14 @@ void GameLayer::StartAct() {
     banner->addChild(dash, 2);
 
     DataManage* navigation = DataManage::shareData();
-    DigitLabel* chapter = DigitLabel::create("w%d.png");
-    chapter->setTextWithSpace(decimal(navigation->chapterIndex + 1), 0.0f);
+    QBImageLabelSprite* chapter = digitLabel("w");
+    chapter->setTextWithSpace(decimal(navigation->chapterIndex + 1), 0.0f,
+                              QBImageLabelSpriteFileTypeImage);
     chapter->setPosition(0.48f * W, 0.08f * H);
     banner->addChild(chapter, 3);
-    DigitLabel* level = DigitLabel::create("w%d.png");
-    level->setTextWithSpace(decimal(navigation->levelIndex + 1), -5.0f);
+    QBImageLabelSprite* level = digitLabel("w");
+    level->setTextWithSpace(decimal(navigation->levelIndex + 1), -5.0f,
+                            QBImageLabelSpriteFileTypeImage);
     level->setPosition(0.56f * W, 0.08f * H);
     banner->addChild(level, 3);
 
@@ -284,8 +294,8 @@ void GameLayer::DrawWeapon() {
         const int k = KZTypeWeaponGrenade + launcher;
         engine::MenuItemSprite* item = weaponButtons_[static_cast<std::size_t>(k)];
         const int count = weaponTable_.weapons[static_cast<std::size_t>(k)].bulletCount;
-        DigitLabel* label = ammoLabels_[static_cast<std::size_t>(launcher)];
-        label->setTextWithSpace(decimal(count), -10.0f);
+        QBImageLabelSprite* label = ammoLabels_[static_cast<std::size_t>(launcher)];
+        label->setTextWithSpace(decimal(count), -10.0f, QBImageLabelSpriteFileTypeImage);
         label->setPosition((count < 10 ? 0.55f : 0.4f) * item->getContentSize().width, 8.0f);
         item->addChild(label, 200);
     }
