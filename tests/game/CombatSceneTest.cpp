@@ -207,3 +207,25 @@ TEST_F(CombatSceneTest, ALauncherSpendsARoundPerShotAndIgnoresTouchesWhenEmpty) 
 }
 
 }  // namespace
+
+namespace {
+
+// Every attack cycle lands its hits, again and again: swings in place, flights to the hero and
+// back, spits and throws.
+class AttackCycleSceneTest : public CombatSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AttackCycleSceneTest, HitsTheHeroOverAndOver) {
+    _ZombieInfo attacker = gametest::walker(3, GetParam());
+    attacker.speed = 300;
+    attacker.damage = 7;
+    attacker.frequency = 800;
+    writeLevel(100000, 3000, {attacker});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->getHeroHp() <= 100000 - 3 * 7; }, 40.0f))
+        << "hero hp " << layer_->getHeroHp();
+    EXPECT_EQ((100000 - layer_->getHeroHp()) % 7, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest, ::testing::Values(1, 4, 8, 9, 12, 14, 17));
+
+}  // namespace
