@@ -10,6 +10,8 @@
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
 #include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -89,6 +91,33 @@ TEST_F(CombatSceneTest, ZombiesAtTheBarricadeKillTheHeroAndPlayStopsOneSecondLat
     EXPECT_EQ(layer_->getLevelTimer().phase(), kPhaseStopped);
     EXPECT_FALSE(layer_->getHeroSprite()->isVisible());
     EXPECT_EQ(childrenAtDepth(GameLayer::kDepthBanner) > 0, true);
+}
+
+bool barricadeShows(const GameLayer& layer, const char* picture) {
+    const engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture);
+    for (const engine::Node* child : layer.getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        if (sprite && child->getZOrder() == GameLayer::kDepthBack &&
+            sprite->getTexture() == texture) {
+            return texture != nullptr;
+        }
+    }
+    return false;
+}
+
+TEST_F(CombatSceneTest, TheBarricadeCracksAndTheHeartbeatStartsAtFortyPercent) {
+    _ZombieInfo biter = gametest::walker(3, 1);
+    biter.speed = 300;
+    biter.damage = 20;
+    writeLevel(100, 3000, {biter});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->getHeroHp() == 60; }, 30.0f));
+    EXPECT_TRUE(barricadeShows(*layer_, "zhangAi_1_4.png"));
+    EXPECT_EQ(childrenAtDepth(1999), 0);
+    ASSERT_TRUE(runUntil([&] { return layer_->getHeroHp() == 40; }, 3.0f));
+    EXPECT_TRUE(barricadeShows(*layer_, "zhangAi_1_5.png"));
+    EXPECT_EQ(childrenAtDepth(1999), 1) << "the red vignette of the warning";
+    EXPECT_TRUE(combat().hero().IsWarning());
 }
 
 // The lost ending of the last wave clears the records of zombies that are still attacking:
