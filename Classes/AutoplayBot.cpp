@@ -22,6 +22,11 @@ constexpr float kGrenadeBlastHalf = 32.0f;
 // Seconds between the bot's moves: about what a quick thumb manages.
 constexpr float kTapPause = 0.12f;
 constexpr float kSwitchPause = 0.1f;
+constexpr float kSwipePause = 0.15f;
+// A knock-back pushes a zombie at the barricade a few points away for a moment.
+constexpr float kKnockBackSlack = 8.0f;
+// A low grenade lands no further left than the launcher's reach, 0.8 W - 192.
+constexpr float kGrenadeLine = 0.4f * combat::kDesignWidth;
 
 bool isBoss(int kind) {
     return kind == 4 || kind == 11 || kind == 13 || kind == 15 || kind == 17;
@@ -95,21 +100,26 @@ bool AutoplayBot::pickTarget(Target& out) const {
         if (!hitAreasOf(zombie, areas)) {
             continue;
         }
-        const engine::Point at = zombie.sprite->getPosition();
         // Zombies not yet on the field cannot be hit: projectiles only hurt right of x = 0.
         if (areas.body.origin.x + areas.body.size.width < 2.0f) {
             continue;
         }
-        const bool arrived = at.x >= zombie.endPoint.x - 1.0f;
-        const bool knifeable =
-            arrived && areas.body.origin.x + areas.body.size.width > kKnifeReachX;
+        Target candidate;
+        candidate.slot = slot;
+        candidate.boss = isBoss(zombie.kind);
+        candidate.knifeable = areas.body.origin.x + areas.body.size.width > kKnifeReachX &&
+                              !zombie.resists[combat::kKnife];
+        candidate.weapon = weaponFor(candidate, zombie);
+        if (candidate.weapon < 0) {
+            continue;
+        }
         // The nearest to the barricade first; zombies already hurting the hero before all.
+        const engine::Point at = zombie.sprite->getPosition();
+        const bool arrived = at.x >= zombie.endPoint.x - kKnockBackSlack;
         const float urgency = at.x + (arrived ? 1000.0f : 0.0f);
         if (urgency > best) {
             best = urgency;
-            out.slot = slot;
-            out.atBarricade = knifeable;
-            out.boss = isBoss(zombie.kind);
+            out = candidate;
             found = true;
         }
     }
@@ -129,18 +139,28 @@ int AutoplayBot::crowdAround(engine::Point at, float half) const {
     return count;
 }
 
-int AutoplayBot::weaponFor(const Target& target) const {
+// The weapon that hurts this zombie most right now, or -1 when nothing in hand would: the knife
+// where it reaches, the rocket for bosses and for zombies the pistol cannot hurt, grenades for
+// crowds and such zombies near the ground, the pistol for the rest.
+int AutoplayBot::weaponFor(const Target& target, const _zombiedata& zombie) const {
     const GameCombat& combat = *layer_.getCombat();
-    if (target.atBarricade) {
+    if (target.knifeable) {
         return combat::kKnife;
     }
-    if (target.boss && combat.rounds(combat::kRocketLauncher) > 0) {
+    const bool grenades = combat.rounds(combat::kGrenadeLauncher) > 0;
+    const bool rockets = combat.rounds(combat::kRocketLauncher) > 0;
+    const engine::Point feet(zombie.sprite->getPositionX(), static_cast<float>(zombie.laneY));
+    const bool grenadeReaches = feet.y < kGroundBand - 20.0f && feet.x > kGrenadeLine;
+    if (target.boss && rockets) {
         return combat::kRocketLauncher;
     }
-    const _zombiedata& zombie = layer_.getLiveZombies()[target.slot];
-    const engine::Point feet(zombie.sprite->getPositionX(), static_cast<float>(zombie.laneY));
-    if (combat.rounds(combat::kGrenadeLauncher) > 0 && feet.y < kGroundBand &&
-        feet.x > 0.4f * combat::kDesignWidth && crowdAround(feet, kGrenadeBlastHalf) >= 3) {
+    if (zombie.resists[combat::kPistol]) {
+        if (grenades && grenadeReaches) {
+            return combat::kGrenadeLauncher;
+        }
+        return rockets ? combat::kRocketLauncher : -1;
+    }
+    if (grenades && grenadeReaches && crowdAround(feet, kGrenadeBlastHalf) >= 3) {
         return combat::kGrenadeLauncher;
     }
     return combat::kPistol;
@@ -155,7 +175,8 @@ engine::Point AutoplayBot::leadAim(const _zombiedata& zombie, std::size_t slot, 
     const engine::Point pivot(0.9f * combat::kDesignWidth + 15.0f,
                               0.54f * combat::kDesignHeight + 12.0f);
     engine::Point aim = weapon == combat::kGrenadeLauncher
-                            ? engine::Point(centreOf(areas.body).x, zombie.laneY + 4.0f)
+                            ? engine::Point(centreOf(areas.body).x,
+                                            std::min(zombie.laneY + 20.0f, kGroundBand - 1.0f))
                             : centreOf(weapon == combat::kPistol ? areas.head : areas.body);
     const auto track = tracks_.find(slot);
     const float speed = track == tracks_.end() ? 0.0f : track->second.speed;
@@ -183,7 +204,7 @@ void AutoplayBot::step(float dt) {
     if (!pickTarget(target)) {
         return;
     }
-    const int weapon = weaponFor(target);
+    const int weapon = target.weapon;
     if (combat->currentWeapon() != weapon) {
         tapButton(weapon);
         wait_ = kSwitchPause;
@@ -196,7 +217,7 @@ void AutoplayBot::step(float dt) {
         const float x = std::max(areas.body.origin.x + 0.5f * areas.body.size.width, kKnifeReachX);
         const float top = areas.body.origin.y + areas.body.size.height + 5.0f;
         swipeDown(engine::Point(x, top), std::min(areas.body.size.height + 10.0f, 140.0f));
-        wait_ = 1.0f / 30.0f;
+        wait_ = kSwipePause;
         return;
     }
     if (combat->isCooling(weapon)) {

@@ -34,9 +34,9 @@ public:
 private:
     struct Target {
         std::size_t slot = 0;
-        engine::Point aim;  // layer points
-        bool atBarricade = false;
+        bool knifeable = false;
         bool boss = false;
+        int weapon = -1;
     };
     struct Track {
         engine::Point last;
@@ -45,7 +45,7 @@ private:
 
     void observe(float dt);
     bool pickTarget(Target& out) const;
-    int weaponFor(const Target& target) const;
+    int weaponFor(const Target& target, const _zombiedata& zombie) const;
     engine::Point leadAim(const _zombiedata& zombie, std::size_t slot, int weapon) const;
     int crowdAround(engine::Point at, float half) const;
     void tapButton(int weapon);
