@@ -116,7 +116,10 @@ bool AutoplayBot::pickTarget(Target& out) const {
         // The nearest to the barricade first; zombies already hurting the hero before all.
         const engine::Point at = zombie.sprite->getPosition();
         const bool arrived = at.x >= zombie.endPoint.x - kKnockBackSlack;
-        const float urgency = at.x + (arrived ? 1000.0f : 0.0f);
+        // Among those, the one that hurts the hero fastest.
+        const float hurtPerSecond = static_cast<float>(zombie.damage) * 1000.0f /
+                                    static_cast<float>(std::max(zombie.frequency, 1));
+        const float urgency = arrived ? 1000.0f + 100.0f * hurtPerSecond : at.x;
         if (urgency > best) {
             best = urgency;
             out = candidate;
