@@ -18,6 +18,10 @@ struct CommandLine {
     std::string screenshotPath;
     // Empty uses the folder the build generated the content into.
     std::string resourceDir;
+    // Where preferences and caches go; empty uses the desktop's data folder.
+    std::string dataDir;
+    // A two-letter language code that replaces the locale's; empty follows the locale.
+    std::string language;
 };
 
 // False with a message for the player when an argument is unknown, lacks its value or has a

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoApplication.h"
+#include "app/StartupSettings.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -82,12 +83,14 @@ int main(int argc, char** argv) {
     if (options.selfCheck) {
         return runSelfCheck();
     }
+    if (!gravelurk::applyStartupSettings(options, GRAVELURK_DEFAULT_RESOURCES_DIR, error)) {
+        std::fprintf(stderr, "gravelurk: %s\n", error.c_str());
+        return 2;
+    }
     const std::string resources =
         options.resourceDir.empty() ? GRAVELURK_DEFAULT_RESOURCES_DIR : options.resourceDir;
 
-    engine::TouchDispatcher touches;
-    engine::KeypadDispatcher keys;
-    gravelurk::DemoApplication game(touches, keys);
+    gravelurk::DemoApplication game;
     if (options.headless) {
         engine::HeadlessApplication::Options run;
         run.width = options.width;
@@ -109,5 +112,5 @@ int main(int argc, char** argv) {
     run.frames = options.frames;
     run.screenshotPath = options.screenshotPath;
     run.resourceDirs = {resources};
-    return engine::SdlApplication(game, touches, keys).run(run);
+    return engine::SdlApplication(game).run(run);
 }

@@ -1,7 +1,10 @@
 #include "engine/ui/LabelTTF.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/ContentScale.h"
+#include "engine/core/Director.h"
 
 namespace engine {
 
@@ -80,6 +83,19 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
     }
 }
 
+float LabelTTF::pixelsPerPoint() {
+    // At least the art's scale, and as many pixels as a point covers on screen.
+    return std::max(getContentScaleFactor(), Director::getInstance().getViewScale());
+}
+
+void LabelTTF::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+    // The window changed size or went full screen: draw the text again for its new pixels.
+    if (rasterizedScale_ > 0.0f && rasterizedScale_ != pixelsPerPoint()) {
+        rasterize();
+    }
+    Sprite::visit(renderer, parentTransform);
+}
+
 void LabelTTF::rasterize() {
     if (!initialised_) {
         return;
@@ -87,8 +103,9 @@ void LabelTTF::rasterize() {
     const Size box = style_.dimensions;
     Texture2D* texture = nullptr;
     TextRasterizer* rasterizer = TextRasterizer::current();
+    rasterizedScale_ = 0.0f;
     if (!text_.empty() && rasterizer) {
-        const float scale = getContentScaleFactor();
+        const float scale = pixelsPerPoint();
         TextStyle pixels = style_;
         pixels.fontSize = style_.fontSize * scale;
         pixels.dimensions = box * scale;
@@ -96,7 +113,10 @@ void LabelTTF::rasterize() {
         if (rasterizer->rasterize(text_, pixels, drawn)) {
             texture = Texture2D::createWithPixels(std::move(drawn.rgba), drawn.width, drawn.height);
         }
-        if (!texture) {
+        if (texture) {
+            texture->setPixelsPerPoint(scale);
+            rasterizedScale_ = scale;
+        } else {
             logWarning("LabelTTF: cannot draw \"" + text_ + "\" in font \"" + style_.fontName +
                        "\"");
         }
