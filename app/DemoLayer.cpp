@@ -193,13 +193,13 @@ void DemoLayer::addTable(const engine::Size& win) {
     table_ = std::make_unique<DemoTable>(view.width, [this](unsigned row) {
         status_->setString("Wave " + std::to_string(row + 1) + " touched");
     });
-    auto* table = engine::TableView::create(table_.get(), view);
-    table->setDelegate(table_.get());
-    table->setDirection(engine::ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
-    table->setPosition(at);
-    addChild(table, 1);
-    table->reloadData();
+    tableView_ = engine::TableView::create(table_.get(), view);
+    tableView_->setDelegate(table_.get());
+    tableView_->setDirection(engine::ScrollView::Direction::Vertical);
+    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
+    tableView_->setPosition(at);
+    addChild(tableView_, 1);
+    tableView_->reloadData();
 }
 
 bool DemoLayer::onTouchBegan(engine::Touch* touch) {

@@ -31,6 +31,7 @@ public:
     engine::Menu* getMenu() const { return menu_; }
     engine::LabelTTF* getStatus() const { return status_; }
     engine::ProgressTimer* getBar() const { return bar_; }
+    engine::TableView* getTable() const { return tableView_; }
 
 private:
     bool addWalker(const engine::Size& win);
@@ -47,6 +48,7 @@ private:
     engine::LabelTTF* status_ = nullptr;
     engine::ProgressTimer* bar_ = nullptr;
     engine::ProgressTimer* radial_ = nullptr;
+    engine::TableView* tableView_ = nullptr;
     float stride_ = 0.0f;
     float elapsed_ = 0.0f;
 };
