@@ -19,8 +19,7 @@ bool applyStartupSettings(const CommandLine& options, const std::string& default
             error = "cannot create the data folder " + options.dataDir + ": " + failure.message();
             return false;
         }
-        if (!std::filesystem::is_directory(options.dataDir) ||
-            access(options.dataDir.c_str(), W_OK | X_OK) != 0) {
+        if (access(options.dataDir.c_str(), W_OK | X_OK) != 0) {
             error = "the data folder " + options.dataDir + " is not a writable folder";
             return false;
         }
