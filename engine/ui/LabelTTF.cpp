@@ -1,6 +1,7 @@
 #include "engine/ui/LabelTTF.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/core/ContentScale.h"
@@ -94,6 +95,25 @@ void LabelTTF::visit(Renderer& renderer, const AffineTransform& parentTransform)
         rasterize();
     }
     Sprite::visit(renderer, parentTransform);
+}
+
+void LabelTTF::draw(Renderer& renderer, const AffineTransform& transform) {
+    if (!getTexture() || transform.b != 0.0f || transform.c != 0.0f) {
+        Sprite::draw(renderer, transform);
+        return;
+    }
+    // Upright text lands on whole screen pixels: a texture placed half a pixel off is sampled
+    // unevenly, and nearest-texel renderers then double some glyph columns and drop others.
+    const Director& director = Director::getInstance();
+    const Vertex& topLeft = getQuad()[2];
+    const Point corner = transform.apply(Point(topLeft.x, topLeft.y));
+    const Point onScreen = director.convertToUI(corner);
+    const Point snapped =
+        director.convertToGL(Point(std::round(onScreen.x), std::round(onScreen.y)));
+    AffineTransform aligned = transform;
+    aligned.tx += snapped.x - corner.x;
+    aligned.ty += snapped.y - corner.y;
+    Sprite::draw(renderer, aligned);
 }
 
 void LabelTTF::rasterize() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Director.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/sdl/SdlServices.h"
 #include "engine/ui/LabelTTF.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/RecordingRenderer.h"
 
 namespace gravelurk {
 namespace {
@@ -56,20 +59,36 @@ TEST_F(LabelSharpness, TextIsDrawnAtTheScreensPixelsAndShownOneTexelAPixel) {
     // Its size in points is what a one-pixel-a-point drawing would have.
     EXPECT_NEAR(label_->getContentSize().width * 2.0f, expected.width, 0.01f);
 
-    // The label's lower-left corner is design (10, 10): frame pixel (20, 620) from the top left.
-    const int left = 20, top = 640 - 20 - expected.height;
-    int inked = 0, off = 0;
-    for (int y = 0; y < expected.height; ++y) {
-        for (int x = 0; x < expected.width; ++x) {
-            const int alpha =
-                expected.rgba[(static_cast<std::size_t>(y) * expected.width + x) * 4 + 3];
-            const int shown = target_->readPixel(left + x, top + y).r;  // white over black
-            inked += alpha > 128;
-            off += std::abs(shown - alpha) > 8;
+    // Wherever the label stands, even half a pixel off the grid, the frame must hold the drawn
+    // text unchanged at some whole-pixel place near its corner.
+    for (const engine::Point at : {engine::Point(10, 10), engine::Point(10.25f, 30.25f)}) {
+        SCOPED_TRACE(at.x);
+        label_->setPosition(at);
+        frames(1);
+        int inked = 0, fewestOff = expected.width * expected.height;
+        const int left = static_cast<int>(2 * at.x);
+        const int top = 640 - static_cast<int>(2 * at.y) - expected.height;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                int off = 0;
+                inked = 0;
+                for (int y = 0; y < expected.height; ++y) {
+                    for (int x = 0; x < expected.width; ++x) {
+                        const int alpha =
+                            expected
+                                .rgba[(static_cast<std::size_t>(y) * expected.width + x) * 4 + 3];
+                        // White over black.
+                        const int shown = target_->readPixel(left + dx + x, top + dy + y).r;
+                        inked += alpha > 128;
+                        off += std::abs(shown - alpha) > 8;
+                    }
+                }
+                fewestOff = std::min(fewestOff, off);
+            }
         }
+        EXPECT_GT(inked, 1000);
+        EXPECT_LT(fewestOff, expected.width * expected.height / 200) << "of " << inked << " inked";
     }
-    EXPECT_GT(inked, 1000);
-    EXPECT_LT(off, expected.width * expected.height / 200) << "of " << inked << " inked pixels";
 }
 
 TEST_F(LabelSharpness, AWindowThatGrowsGetsTheTextDrawnAgainForItsPixels) {
@@ -80,6 +99,45 @@ TEST_F(LabelSharpness, AWindowThatGrowsGetsTheTextDrawnAgainForItsPixels) {
     EXPECT_NEAR(label_->getTexture()->getPixelsWide(), 3 * small, 6);
     EXPECT_NEAR(label_->getContentSize().width, points.width, 2.0f);
     EXPECT_NEAR(label_->getContentSize().height, points.height, 1.0f);
+}
+
+// Renderers that take the nearest texel double and drop glyph columns when a texture sits
+// half a pixel off the grid, so upright labels are placed on whole pixels of any frame.
+TEST_F(LabelSharpness, UprightLabelsLandOnWholePixelsTurnedOnesWhereTheyAre) {
+    engine::RecordingRenderer recorder;
+    director().setRenderer(&recorder);
+    engine::Scene* scene = engine::Scene::create();
+    auto* upright = engine::LabelTTF::create("Wave 1", "Helvetica", 17);
+    auto* turned = engine::LabelTTF::create("Wave 1", "Helvetica", 17);
+    turned->setRotation(30);
+    scene->addChild(upright);
+    scene->addChild(turned);
+    director().runWithScene(scene);
+    for (const engine::Size frame : {engine::Size(1136, 640), engine::Size(1000, 700)}) {
+        SCOPED_TRACE(frame.width);
+        director().setFrameSize(frame);
+        director().setDesignResolutionSize(320.0f * 1136 / 640, 320,
+                                           engine::ResolutionPolicy::NoBorder);
+        upright->setPosition(123.37f, 201.61f);
+        turned->setPosition(123.37f, 101.61f);
+        frames(1);
+        ASSERT_EQ(recorder.draws.size(), 2u);
+        const auto onPixels = [&](const engine::Vertex& v) {
+            const engine::Point p = director().convertToUI({v.x, v.y});
+            return std::abs(p.x - std::round(p.x)) < 1e-2f &&
+                   std::abs(p.y - std::round(p.y)) < 1e-2f;
+        };
+        for (const engine::Vertex& corner : recorder.draws[0].vertices) {
+            EXPECT_TRUE(onPixels(corner)) << corner.x << ", " << corner.y;
+        }
+        // Snapping moves the label by less than half a pixel.
+        const engine::Point centre = upright->convertToWorldSpace(
+            {upright->getContentSize().width / 2, upright->getContentSize().height / 2});
+        const auto& quad = recorder.draws[0].vertices;
+        EXPECT_NEAR((quad[0].x + quad[3].x) / 2, centre.x, 0.5f / director().getViewScale());
+        EXPECT_NEAR((quad[0].y + quad[3].y) / 2, centre.y, 0.5f / director().getViewScale());
+        EXPECT_FALSE(onPixels(recorder.draws[1].vertices[0]));
+    }
 }
 
 }  // namespace
