@@ -1,16 +1,18 @@
-// Preferences live in a file the player can edit; whatever it holds must read back as a
-// verified value or as nothing.
+// The protected values sit in the engine's preferences file, which the player can edit: read as
+// that file, every entry must verify or read as nothing, and so must the bytes taken as one
+// entry's text on their own.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "support/store/SHPreferences.h"
+#include "engine/core/PreferencesFile.h"
 #include "support/store/SHStoredValue.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+namespace {
+
+void readAsStoredValue(std::string_view text) {
     const std::string value = SHSupports::SHStoredValue::verifiedValue(text);
     if (!value.empty() && SHSupports::SHStoredValue::verifiedValue(
                               SHSupports::SHStoredValue::storedText(value)) != value) {
@@ -18,7 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::map<int, int> map;
     SHSupports::SHStoredValue::readMap(text, map);
-    std::map<std::string, std::string> preferences;
-    SHPreferences::parseFile(std::string(text), preferences);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    readAsStoredValue(bytes);
+    engine::PreferencesFile::Entries entries;
+    std::string reason;
+    if (engine::PreferencesFile::read(bytes, entries, reason)) {
+        for (const auto& [key, text] : entries) {
+            readAsStoredValue(text);
+        }
+    }
     return 0;
 }

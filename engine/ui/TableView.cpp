@@ -127,7 +127,7 @@ void TableView::onScroll() {
     unsigned last = 0;
     if (end > 0.0f && start < total) {
         const auto low = static_cast<unsigned>(std::max(start, 0.0f) / step);
-        const auto high = std::min(static_cast<unsigned>(std::ceil(end / step)), count_) - 1;
+        const auto high = static_cast<unsigned>(std::ceil(std::min(end, total) / step)) - 1;
         const bool topDown = isVertical() && fillOrder_ == VerticalFillOrder::TopDown;
         first = topDown ? count_ - 1 - high : low;
         last = topDown ? count_ - 1 - low : high;

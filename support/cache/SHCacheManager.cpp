@@ -7,10 +7,14 @@
 #include <ctime>
 #include <string_view>
 
+#include <memory>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Image.h"
+#include "engine/core/TextureCache.h"
 #include "support/SHBuildSecrets.h"
 #include "support/codec/SHAES.h"
 #include "support/codec/SHMd5.h"
-#include "support/files/SHFiles.h"
 
 namespace SHSupports {
 namespace {
@@ -35,9 +39,34 @@ std::optional<std::time_t> readableFileTime(const std::string& path) {
     return status.st_mtime;
 }
 
+// A miss is an ordinary answer for a cache, so the engine's "file missing" notice stays off
+// while an entry is read.
+std::optional<std::string> readEntry(const std::string& path) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path)) {
+        return std::nullopt;
+    }
+    const bool notify = files->isPopupNotify();
+    files->setPopupNotify(false);
+    std::string bytes = files->getStringFromFile(path);
+    files->setPopupNotify(notify);
+    return bytes;
+}
+
+bool writeEntry(const std::string& path, std::string_view bytes) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                         &std::fclose);
+    if (!file) {
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    return std::fclose(file.release()) == 0 && written;
+}
+
 }  // namespace
 
-SHCacheManager::SHCacheManager() : cachePath_(SHFiles::getWritableDirectory()) {}
+SHCacheManager::SHCacheManager()
+    : cachePath_(engine::FileUtils::getInstance()->getWritablePath()) {}
 
 SHCacheManager* SHCacheManager::shareManager() {
     static SHCacheManager* manager = new SHCacheManager();
@@ -53,7 +82,7 @@ std::string SHCacheManager::fullFilePathForURL(const std::string& text) const {
 }
 
 std::optional<std::string> SHCacheManager::getDataForKey(const std::string& key) const {
-    return SHFiles::readWholeFile(fullFilePathForURL(key));
+    return readEntry(fullFilePathForURL(key));
 }
 
 bool SHCacheManager::getDataForKey(const std::string& key, std::string& data,
@@ -81,16 +110,15 @@ bool SHCacheManager::writeDataForKey(const std::string& key, const unsigned char
         return false;
     }
     const std::string_view view(reinterpret_cast<const char*>(bytes), bytes ? count : 0);
-    return SHFiles::writeWholeFile(fullFilePathForURL(key), view);
+    return writeEntry(fullFilePathForURL(key), view);
 }
 
 bool SHCacheManager::writeDataForKey(const std::string& key, const std::string& data,
                                      bool enciphered) {
     if (!enciphered) {
-        return SHFiles::writeWholeFile(fullFilePathForURL(key), data);
+        return writeEntry(fullFilePathForURL(key), data);
     }
-    return SHFiles::writeWholeFile(fullFilePathForURL(key),
-                                   SHAES::encrypt(data, cipherKey(), cipherIv()));
+    return writeEntry(fullFilePathForURL(key), SHAES::encrypt(data, cipherKey(), cipherIv()));
 }
 
 bool SHCacheManager::isDataExpiredForKey(const std::string& key, long maxAgeSeconds) const {
@@ -105,6 +133,29 @@ bool SHCacheManager::isDataExpiredForKey(const std::string& key, long maxAgeSeco
 
 bool SHCacheManager::isDataExistForKey(const std::string& key) const {
     return readableFileTime(fullFilePathForURL(key)).has_value();
+}
+
+engine::Image* SHCacheManager::imageForUrl(const std::string& url) const {
+    const std::optional<std::string> bytes = getDataForKey(url);
+    if (!bytes || bytes->empty()) {
+        return nullptr;
+    }
+    return engine::Image::createWithData(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                         bytes->size());
+}
+
+engine::Texture2D* SHCacheManager::texture2DForURL(const std::string& url) const {
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    const std::string key = keyForURL(url);
+    if (engine::Texture2D* cached = textures->textureForKey(key)) {
+        return cached;
+    }
+    engine::Image* image = imageForUrl(url);
+    return image ? textures->addImage(image, key) : nullptr;
+}
+
+bool SHCacheManager::saveImageByUrl(const engine::Image* image, const std::string& url) const {
+    return image && image->saveToPNG(fullFilePathForURL(url));
 }
 
 bool SHCacheManager::deleteDataForKey(const std::string& key) {

@@ -3,6 +3,11 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Image;
+class Texture2D;
+}  // namespace engine
+
 namespace SHSupports {
 
 // A flat store of one file per entry in the writable directory. An entry's file is named by the
@@ -39,6 +44,16 @@ public:
     bool isDataExpiredForKey(const std::string& key, long maxAgeSeconds) const;
     bool isDataExistForKey(const std::string& key) const;
     bool deleteDataForKey(const std::string& key);
+
+    // The URL's entry decoded (PNG or JPEG, told by its bytes), autoreleased; null when the
+    // entry is missing, empty or not a picture.
+    engine::Image* imageForUrl(const std::string& url) const;
+    // The texture cache's texture under keyForURL(url), made from imageForUrl on the first
+    // call and reused for the rest of the run without reading the file again.
+    engine::Texture2D* texture2DForURL(const std::string& url) const;
+    // Writes the image as a PNG to the URL's entry; false when there is nothing to write or
+    // the file cannot be made.
+    bool saveImageByUrl(const engine::Image* image, const std::string& url) const;
 
 private:
     SHCacheManager();

@@ -2,7 +2,64 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+
 namespace SHSupports {
+namespace {
+
+engine::Size windowSize() {
+    return engine::Director::getInstance().getWinSize();
+}
+
+}  // namespace
+
+float SHUtility::calculateFitScaleTimes(const engine::Size& size) {
+    return calculateFitScaleTimes(size, windowSize());
+}
+
+float SHUtility::calculateFillScaleTimes(const engine::Size& size) {
+    return calculateFillScaleTimes(size, windowSize());
+}
+
+void SHUtility::scaleLayerTo(SHLayerAlignment alignment, engine::Node* layer,
+                             const engine::Size& size) {
+    if (!layer) {
+        return;
+    }
+    const SHLayerPlacement fitted = placement(alignment, size, windowSize());
+    layer->setScale(fitted.scale);
+    layer->setAnchorPoint(fitted.anchorPoint);
+    layer->setPosition(fitted.position);
+}
+
+void SHUtility::scaleLayerToCenter(engine::Node* layer, const engine::Size& size) {
+    scaleLayerTo(SHLayerAlignment::Center, layer, size);
+}
+
+void SHUtility::scaleLayerToLeftbottom(engine::Node* layer, const engine::Size& size) {
+    scaleLayerTo(SHLayerAlignment::LeftBottom, layer, size);
+}
+
+void SHUtility::scaleLayerToLeftTop(engine::Node* layer, const engine::Size& size) {
+    scaleLayerTo(SHLayerAlignment::LeftTop, layer, size);
+}
+
+void SHUtility::scaleLayerToRightbottom(engine::Node* layer, const engine::Size& size) {
+    scaleLayerTo(SHLayerAlignment::RightBottom, layer, size);
+}
+
+void SHUtility::scaleLayerToRightTop(engine::Node* layer, const engine::Size& size) {
+    scaleLayerTo(SHLayerAlignment::RightTop, layer, size);
+}
+
+void SHUtility::scaleLayerToMiddleBottom(engine::Node* layer, const engine::Size& size) {
+    scaleLayerTo(SHLayerAlignment::MiddleBottom, layer, size);
+}
+
+void SHUtility::scaleLayerToMiddleTop(engine::Node* layer, const engine::Size& size) {
+    scaleLayerTo(SHLayerAlignment::MiddleTop, layer, size);
+}
 
 float SHUtility::calculateFitScaleTimes(const engine::Size& size, const engine::Size& window) {
     return std::min(window.width / size.width, window.height / size.height);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "support/files/SHFiles.h"
+#include "engine/core/FileUtils.h"
 #include "support/locale/SHDeviceLanguage.h"
 #include "support/locale/SHLanguageFile.h"
 
@@ -11,9 +11,14 @@ namespace {
 
 constexpr const char* kEnglishFile = "en.string";
 
+// Language files and "-ja" images are optional, so a missing one is not told to the player.
 std::optional<std::string> readNonEmpty(const std::string& name) {
-    std::optional<std::string> text = SHFiles::readWholeFile(SHFiles::fullPathForResource(name));
-    if (text && text->empty()) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(name)) {
+        return std::nullopt;
+    }
+    std::string text = files->getStringFromFile(name);
+    if (text.empty()) {
         return std::nullopt;
     }
     return text;
@@ -91,8 +96,9 @@ std::string SHLanguages::valueForFile(const std::string& fileName) const {
     if (dot == std::string::npos) {
         return fileName;
     }
-    const std::string candidate =
-        SHFiles::fullPathForResource(fileName.substr(0, dot) + "-ja" + fileName.substr(dot));
-    const std::optional<std::string> bytes = SHFiles::readWholeFile(candidate);
-    return bytes && !bytes->empty() ? candidate : fileName;
+    const std::string candidate = fileName.substr(0, dot) + "-ja" + fileName.substr(dot);
+    if (!readNonEmpty(candidate)) {
+        return fileName;
+    }
+    return engine::FileUtils::getInstance()->fullPathForFilename(candidate);
 }

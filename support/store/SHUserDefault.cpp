@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TextToNumber.h"
-#include "support/store/SHPreferences.h"
+#include "engine/core/UserDefault.h"
 #include "support/store/SHStoredValue.h"
 
 namespace SHSupports {
@@ -27,22 +27,32 @@ SHUserDefault::~SHUserDefault() {
     flush();
 }
 
+namespace {
+
+// Asked for on every use: tests (and a crash-restart) replace the engine's instance.
+engine::UserDefault* preferences() {
+    return engine::UserDefault::getInstance();
+}
+
+}  // namespace
+
 void SHUserDefault::flush() {
-    SHPreferences::sharedPreferences()->flush();
+    // The engine logs a failed write itself; memory keeps the values for the next flush.
+    preferences()->flush();
 }
 
 void SHUserDefault::setValueForKey(const char* key, const char* value) {
     if (!key || !value) {
         return;
     }
-    SHPreferences::sharedPreferences()->setStringForKey(key, SHStoredValue::storedText(value));
+    preferences()->setStringForKey(key, SHStoredValue::storedText(value));
 }
 
 std::string SHUserDefault::getValueForKey(const char* key) {
     if (!key) {
         return {};
     }
-    return SHStoredValue::verifiedValue(SHPreferences::sharedPreferences()->getStringForKey(key));
+    return SHStoredValue::verifiedValue(preferences()->getStringForKey(key));
 }
 
 void SHUserDefault::setStringForKey(const char* key, const std::string& value) {

@@ -8,7 +8,8 @@ namespace SHSupports {
 // Preferences that detect editing from outside the game: each value is stored with a keyed
 // digest (see SHStoredValue), and one that fails verification reads back as absent, that is
 // as the caller's default. Keys are C texts; a null key is ignored on writing and reads as
-// absent. Setters do not flush. Main thread only.
+// absent. The values live in the engine's preferences file beside the unprotected keys.
+// Setters do not flush. Main thread only.
 class SHUserDefault {
 public:
     static SHUserDefault* sharedUserDefault();

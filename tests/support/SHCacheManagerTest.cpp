@@ -8,12 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "FileText.h"
 #include "TempDirectory.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Image.h"
+#include "engine/core/MessageBox.h"
+#include "engine/core/TextureCache.h"
 #include "support/SHBuildSecrets.h"
 #include "support/codec/SHAES.h"
 #include "support/codec/SHMd5.h"
-#include "support/files/SHFiles.h"
 
 namespace SHSupports {
 namespace {
@@ -22,11 +27,15 @@ class SHCacheManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The first use makes the manager in the writable directory; keep that off the home.
-        SHFiles::setWritableDirectory(directory_.path());
+        engine::FileUtils::getInstance()->setWritablePath(directory_.path());
         previousPath_ = cache()->getCachePath();
         cache()->setCachePath(directory_.path());
     }
-    void TearDown() override { cache()->setCachePath(previousPath_); }
+    void TearDown() override {
+        cache()->setCachePath(previousPath_);
+        engine::TextureCache::destroyInstance();
+        engine::AutoreleasePool::current().drain();
+    }
 
     static SHCacheManager* cache() { return SHCacheManager::shareManager(); }
     void setAge(const std::string& key, long seconds) {
@@ -112,13 +121,18 @@ TEST_F(SHCacheManagerTest, DamagedEncipheredEntriesNeverCrash) {
 
 TEST_F(SHCacheManagerTest, MissesAreSilentAndReportedAsResults) {
     const engine::LogCapture log;
+    engine::MessageBox::clearJournal();
     std::string read;
     EXPECT_FALSE(cache()->getDataForKey("never written").has_value());
     EXPECT_FALSE(cache()->getDataForKey("never written", read, true));
     EXPECT_FALSE(cache()->isDataExistForKey("never written"));
     EXPECT_TRUE(cache()->isDataExpiredForKey("never written", 1000000));
     EXPECT_FALSE(cache()->deleteDataForKey("never written"));
+    EXPECT_EQ(cache()->imageForUrl("never written"), nullptr);
+    EXPECT_EQ(cache()->texture2DForURL("never written"), nullptr);
     EXPECT_EQ(log.text(), "");
+    EXPECT_TRUE(engine::MessageBox::journal().empty());
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isPopupNotify()) << "the notice is restored";
 
     ASSERT_TRUE(cache()->writeDataForKey("k", "v", false));
     EXPECT_TRUE(cache()->isDataExistForKey("k"));
@@ -152,6 +166,57 @@ TEST_F(SHCacheManagerTest, EntriesExpireByModificationTime) {
             break;
         }
     }
+}
+
+TEST_F(SHCacheManagerTest, DownloadedPicturesBecomeImagesAndOneTexturePerAddress) {
+    const std::string url = "http://127.0.0.1:8080/avatars/7/picture";
+    const std::string jpeg =
+        readFileText(GRAVELURK_FIXTURES_DIR "/engine/images/red-blue-16x8.jpg");
+    ASSERT_FALSE(jpeg.empty());
+    ASSERT_TRUE(cache()->writeDataForKey(url, jpeg, false));
+
+    const engine::Image* image = cache()->imageForUrl(url);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), 16);
+    EXPECT_EQ(image->getHeight(), 8);
+
+    engine::Texture2D* texture = cache()->texture2DForURL(url);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixels(), image->getData());
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey(SHCacheManager::keyForURL(url)),
+              texture);
+    // Built once: the entry is not read again for the rest of the run.
+    ASSERT_TRUE(cache()->deleteDataForKey(url));
+    EXPECT_EQ(cache()->texture2DForURL(url), texture);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureCount(), 1u);
+}
+
+TEST_F(SHCacheManagerTest, EntriesThatAreNotPicturesGiveNoImage) {
+    const std::string png = readFileText(GRAVELURK_FIXTURES_DIR "/engine/images/rgba-3x2.png");
+    const engine::LogCapture log;
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>404</html>"), png.substr(0, png.size() / 2)}) {
+        ASSERT_TRUE(cache()->writeDataForKey("picture", bytes, false));
+        EXPECT_EQ(cache()->imageForUrl("picture"), nullptr) << bytes.size();
+        EXPECT_EQ(cache()->texture2DForURL("picture"), nullptr) << bytes.size();
+    }
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureCount(), 0u);
+}
+
+TEST_F(SHCacheManagerTest, SavedImagesReadBackPixelForPixel) {
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(GRAVELURK_FIXTURES_DIR "/engine/images/rgba-3x2.png"));
+    ASSERT_TRUE(cache()->saveImageByUrl(&image, "http://127.0.0.1/saved.png"));
+    const engine::Image* again = cache()->imageForUrl("http://127.0.0.1/saved.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getData(), image.getData());
+
+    const engine::LogCapture log;
+    const engine::Image empty;
+    EXPECT_FALSE(cache()->saveImageByUrl(nullptr, "nothing"));
+    EXPECT_FALSE(cache()->saveImageByUrl(&empty, "nothing"));
+    cache()->setCachePath(directory_.path() + "missing/");
+    EXPECT_FALSE(cache()->saveImageByUrl(&image, "http://127.0.0.1/saved.png"));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "FileText.h"
 #include "TempDirectory.h"
-#include "support/files/SHFiles.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/MessageBox.h"
 #include "support/locale/SHDeviceLanguage.h"
 
 namespace {
@@ -14,18 +16,15 @@ namespace {
 // to a given language.
 class SHLanguagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousResources_ = SHFiles::getResourceDirectory();
-        SHFiles::setResourceDirectory(resources_.path());
-    }
+    void SetUp() override { engine::FileUtils::getInstance()->setSearchPaths({resources_.path()}); }
     void TearDown() override {
-        SHFiles::setResourceDirectory(previousResources_);
+        engine::FileUtils::destroyInstance();
         SHDeviceLanguage::setOverride("");
         SHLanguages::curLanguages()->resetLanguage();
     }
 
     void addFile(const std::string& name, const std::string& bytes) {
-        ASSERT_TRUE(SHFiles::writeWholeFile(resources_.path() + name, bytes));
+        ASSERT_TRUE(writeFileText(resources_.path() + name, bytes));
     }
     SHLanguages* startIn(const std::string& code) {
         SHDeviceLanguage::setOverride(code);
@@ -34,7 +33,6 @@ protected:
     }
 
     TempDirectory resources_;
-    std::string previousResources_;
 };
 
 TEST_F(SHLanguagesTest, DeviceLanguageChoosesTheFileAndOthersFallBackToEnglish) {
@@ -93,9 +91,12 @@ TEST_F(SHLanguagesTest, OnlyJapaneseGetsItsOwnImages) {
         {"zh", "ok1.png", "ok1.png"},     {"ko", "ok1.png", "ok1.png"},
         {"en", "ok1.png", "ok1.png"},
     };
+    engine::MessageBox::clearJournal();
     for (const Case& c : cases) {
         EXPECT_EQ(startIn(c.code)->valueForFile(c.name), c.expected) << c.code << " " << c.name;
     }
+    // Language files and images that are not there are not errors to show the player.
+    EXPECT_TRUE(engine::MessageBox::journal().empty());
 }
 
 TEST(SHDeviceLanguage, TakesTheLanguagePartOfALocale) {

@@ -6,31 +6,40 @@
 #include <map>
 #include <string>
 
+#include "FileText.h"
 #include "TempDirectory.h"
-#include "support/files/SHFiles.h"
-#include "support/store/SHPreferences.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
 #include "support/store/SHStoredKeys.h"
 #include "support/store/SHStoredValue.h"
 
 namespace SHSupports {
 namespace {
 
+// The engine's preferences file lives in a fresh writable directory for each test.
 class SHUserDefaultTest : public ::testing::Test {
 protected:
-    void SetUp() override { preferences()->setFilePath(file()); }
-    void TearDown() override { SHUserDefault::purgeSharedUserDefault(); }
+    void SetUp() override {
+        engine::FileUtils::getInstance()->setWritablePath(directory_.path());
+        engine::UserDefault::destroyInstance();
+    }
+    void TearDown() override {
+        SHUserDefault::purgeSharedUserDefault();
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::destroyInstance();
+    }
 
-    static SHPreferences* preferences() { return SHPreferences::sharedPreferences(); }
+    static engine::UserDefault* preferences() { return engine::UserDefault::getInstance(); }
     static SHUserDefault* store() { return SHUserDefault::sharedUserDefault(); }
-    std::string file() const { return directory_.path() + "preferences.json"; }
+    std::string file() const { return directory_.path() + engine::UserDefault::kFileName; }
     // The value text as it sits in the preferences, verified.
     static std::string storedValue(const char* key) {
         return SHStoredValue::verifiedValue(preferences()->getStringForKey(key));
     }
     // Drops memory and reads the file again, as the next start of the game would.
-    void restart() {
+    static void restart() {
         SHUserDefault::purgeSharedUserDefault();
-        preferences()->setFilePath(file());
+        engine::UserDefault::destroyInstance();
     }
 
     TempDirectory directory_;
@@ -62,6 +71,22 @@ TEST_F(SHUserDefaultTest, TypedValuesStoreTheirTextAndReadBack) {
     EXPECT_EQ(store()->getIntegerForKey("double", 5), 1);
 }
 
+TEST_F(SHUserDefaultTest, ProtectedAndPlainValuesShareTheEnginesPreferencesFile) {
+    preferences()->setIntegerForKey(SHStoredKeys::kCoins, 640);
+    store()->setStringForKey(SHStoredKeys::kDeviceId, "device-77");
+    store()->flush();
+    const std::string text = readFileText(file());
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("key=\"SANDBOX_DEVICE_ID\""), std::string::npos);
+
+    restart();
+    EXPECT_EQ(preferences()->getIntegerForKey(SHStoredKeys::kCoins), 640);
+    EXPECT_EQ(store()->getStringForKey(SHStoredKeys::kDeviceId), "device-77");
+    // Unprotected readers see the stored form, not the value.
+    EXPECT_NE(preferences()->getStringForKey(SHStoredKeys::kDeviceId).find("\"CODE\""),
+              std::string::npos);
+}
+
 TEST_F(SHUserDefaultTest, AnythingUnverifiedReadsAsTheDefault) {
     preferences()->setStringForKey("raw", "device-77");
     store()->setStringForKey("empty", "");
@@ -78,13 +103,13 @@ TEST_F(SHUserDefaultTest, AValueEditedInTheFileReadsAsTheDefault) {
     store()->setIntegerForKey("lives", 3);
     store()->flush();
 
-    std::string text = *SHFiles::readWholeFile(file());
-    // The value sits escaped inside the preference's own string: \"120\".
-    const std::size_t value = text.find("\\\"120\\\"");
+    std::string text = readFileText(file());
+    // The value's JSON quotes sit escaped in the XML text: &quot;120&quot;.
+    const std::size_t value = text.find("&quot;120&quot;");
     ASSERT_NE(value, std::string::npos);
-    text[value + 2] = '9';
-    ASSERT_TRUE(SHFiles::writeWholeFile(file(), text));
-    preferences()->setFilePath(file());
+    text[value + 6] = '9';
+    ASSERT_TRUE(writeFileText(file(), text));
+    engine::UserDefault::destroyInstance();
 
     EXPECT_EQ(store()->getIntegerForKey("coins", -1), -1);
     EXPECT_EQ(store()->getIntegerForKey("lives", -1), 3);
@@ -101,7 +126,8 @@ TEST_F(SHUserDefaultTest, NullKeysAndValuesWriteNothing) {
     store()->setMapForKey(nullptr, {{1, 2}});
     EXPECT_EQ(preferences()->getStringForKey("key"), "");
     store()->flush();
-    EXPECT_EQ(*SHFiles::readWholeFile(file()), "{}");
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(preferences()->getStringForKey("key", "absent"), "absent");
 }
 
 TEST_F(SHUserDefaultTest, DoublesTooLargeForTheStoreAreNotWritten) {
@@ -136,43 +162,6 @@ TEST_F(SHUserDefaultTest, MapsAddToTheCallersMap) {
 TEST_F(SHUserDefaultTest, WeaponGradeKeysFollowTheirPattern) {
     EXPECT_EQ(SHStoredKeys::weaponGradeKey(0), "SANDBOX_WEAPON0_GRADE");
     EXPECT_EQ(SHStoredKeys::weaponGradeKey(3), "SANDBOX_WEAPON3_GRADE");
-}
-
-class SHPreferencesTest : public ::testing::Test {
-protected:
-    void TearDown() override { SHPreferences::sharedPreferences()->setFilePath(""); }
-    TempDirectory directory_;
-};
-
-TEST_F(SHPreferencesTest, ADamagedFileReadsAsNoPreferences) {
-    const std::string file = directory_.path() + "preferences.json";
-    SHPreferences* preferences = SHPreferences::sharedPreferences();
-    for (const std::string& text :
-         {std::string("not json"), std::string("[\"a\"]"),
-          std::string("{\"a\": 1, \"b\": \"kept\"}"), std::string(100000, '{')}) {
-        ASSERT_TRUE(SHFiles::writeWholeFile(file, text));
-        preferences->setFilePath(file);
-        EXPECT_EQ(preferences->getStringForKey("a"), "") << text.substr(0, 40);
-    }
-    ASSERT_TRUE(SHFiles::writeWholeFile(file, "{\"a\": 1, \"b\": \"kept\"}"));
-    preferences->setFilePath(file);
-    EXPECT_EQ(preferences->getStringForKey("b"), "kept");
-}
-
-TEST_F(SHPreferencesTest, FlushReplacesTheFileWholeOrReportsFailure) {
-    const std::string file = directory_.path() + "preferences.json";
-    SHPreferences* preferences = SHPreferences::sharedPreferences();
-    preferences->setFilePath(file);
-    preferences->setStringForKey("key", std::string("bytes \xff\x01 \"quoted\""));
-    ASSERT_TRUE(preferences->flush());
-    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
-    preferences->setFilePath(file);
-    EXPECT_EQ(preferences->getStringForKey("key"), "bytes \xff\x01 \"quoted\"");
-
-    preferences->setFilePath(directory_.path() + "missing/preferences.json");
-    preferences->setStringForKey("key", "value");
-    EXPECT_FALSE(preferences->flush());
-    EXPECT_EQ(preferences->getStringForKey("key"), "value");
 }
 
 }  // namespace

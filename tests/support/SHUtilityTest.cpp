@@ -4,7 +4,11 @@
 
 #include <climits>
 
+#include "engine/base/RefPtr.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Touch.h"
 #include "support/layout/SHUtilities.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace SHSupports {
 namespace {
@@ -69,6 +73,68 @@ TEST(SHUtility, PlacesTheFittedLayoutAtItsEdgeOrCorner) {
         const Point anchor = c.alignment == SHLayerAlignment::Center ? Point(0.5f, 0.5f) : Point();
         EXPECT_EQ(placement.anchorPoint, anchor) << index;
     }
+}
+
+using LayerPlacementTest = engine::EngineFixture;
+
+// The game sets a design resolution 320 high whose width follows the window; real layers get
+// the placement of that window.
+TEST_F(LayerPlacementTest, LayersAreFittedToTheDirectorsWindow) {
+    struct Case {
+        Size frame;
+        Size window;
+    };
+    for (const Case& c :
+         {Case{Size(1024.0f, 768.0f), kFourThree}, Case{Size(960.0f, 640.0f), kThreeTwo},
+          Case{Size(1920.0f, 1080.0f), kSixteenNine}}) {
+        director().setFrameSize(c.frame);
+        director().setDesignResolutionSize(320.0f * c.frame.width / c.frame.height, 320.0f,
+                                           engine::ResolutionPolicy::NoBorder);
+        EXPECT_NEAR(SHUtility::calculateFitScaleTimes(kDesign),
+                    SHUtility::calculateFitScaleTimes(kDesign, c.window), 1e-5f);
+        EXPECT_NEAR(SHUtility::calculateFillScaleTimes(kDesign),
+                    SHUtility::calculateFillScaleTimes(kDesign, c.window), 1e-5f);
+        using Place = void (*)(engine::Node*, const Size&);
+        const std::pair<SHLayerAlignment, Place> operations[] = {
+            {SHLayerAlignment::Center, &SHUtility::scaleLayerToCenter},
+            {SHLayerAlignment::MiddleTop, &SHUtility::scaleLayerToMiddleTop},
+            {SHLayerAlignment::MiddleBottom, &SHUtility::scaleLayerToMiddleBottom},
+            {SHLayerAlignment::LeftTop, &SHUtilities::scaleLayerToLeftTop},
+            {SHLayerAlignment::LeftBottom, &SHUtilities::scaleLayerToLeftbottom},
+            {SHLayerAlignment::RightTop, &SHUtilities::scaleLayerToRightTop},
+            {SHLayerAlignment::RightBottom, &SHUtilities::scaleLayerToRightbottom},
+        };
+        for (const auto& [alignment, place] : operations) {
+            const engine::RefPtr<engine::Layer> layer(engine::Layer::create());
+            place(layer.get(), kDesign);
+            const SHLayerPlacement expected = SHUtility::placement(alignment, kDesign, c.window);
+            EXPECT_NEAR(layer->getScale(), expected.scale, 1e-5f);
+            EXPECT_FLOAT_EQ(layer->getScaleY(), layer->getScale());
+            EXPECT_EQ(layer->getAnchorPoint(), expected.anchorPoint);
+            EXPECT_TRUE(layer->getPosition().fuzzyEquals(expected.position, 1e-2f))
+                << static_cast<int>(alignment) << " at " << c.frame.width;
+        }
+    }
+    SHUtility::scaleLayerToCenter(nullptr, kDesign);
+}
+
+TEST_F(LayerPlacementTest, TouchesAreFoundInTheNodesOwnPoints) {
+    // Twice the design size: every window pixel is half a design point.
+    director().setFrameSize(Size(960.0f, 640.0f));
+    director().setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
+    const engine::RefPtr<engine::Node> node(engine::Node::create());
+    node->setPosition(100.0f, 50.0f);
+    node->setScale(2.0f);
+    const engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
+    // Pixel (300, 340) from the top left is design point (150, 150).
+    touch->setTouchInfo(Point(300.0f, 340.0f), Point(150.0f, 150.0f));
+    const engine::RefPtr<engine::Touch> other(engine::Touch::create(2));
+    other->setTouchInfo(Point(0.0f, 0.0f), Point(0.0f, 320.0f));
+    const Point inNode =
+        SHUtilities::getLocationByTouchesInNode({touch.get(), other.get()}, node.get());
+    EXPECT_TRUE(inNode.fuzzyEquals(Point(25.0f, 50.0f), 1e-4f)) << inNode.x << ", " << inNode.y;
+    EXPECT_EQ(SHUtilities::getLocationByTouchesInNode({}, node.get()), Point());
+    EXPECT_EQ(SHUtilities::getLocationByTouchesInNode({touch.get()}, nullptr), Point());
 }
 
 TEST(SHUtilities, ConvertsIntegersAsPrintfDoes) {

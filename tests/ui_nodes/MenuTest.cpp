@@ -118,6 +118,21 @@ TEST_F(MenuTest, PressedLookFollowsTheFingerAndOnlyAReleaseOverTheItemActivates)
     EXPECT_EQ(pressed, std::vector<std::string>{"ok"});
 }
 
+TEST_F(MenuTest, ASecondFingerDoesNotPressWhileTheFirstHoldsTheMenu) {
+    MenuItemImage* a = button("a", {100, 100});
+    MenuItemImage* b = button("b", {200, 100});
+    Menu* menu = Menu::create({a, b});
+    menu->setPosition(0, 0);
+    scene->addChild(menu);
+    touchDown({100, 100}, 1);
+    touchDown({200, 100}, 2);  // goes on to the handlers below
+    EXPECT_EQ(underneath.began, 1);
+    EXPECT_FALSE(b->isSelected());
+    touchUp({200, 100}, 2);
+    touchUp({100, 100}, 1);
+    EXPECT_EQ(pressed, std::vector<std::string>{"a"});
+}
+
 TEST_F(MenuTest, TopmostItemWinsWhereItemsOverlapAndTheSenderIsTheItem) {
     MenuItemImage* below = button("below", {100, 100});
     MenuItemImage* above = button("above", {110, 100});

@@ -92,6 +92,12 @@ TEST_F(TableViewTest, ShortTablesHugTheTopOfTheView) {
     EXPECT_EQ(view->cellAtIndex(0)->convertToWorldSpace({0, 30}), Point(50, 260));
     EXPECT_EQ(view->cellAtIndex(1)->convertToWorldSpace({0, 0}), Point(50, 200));
     EXPECT_EQ(rows.made, 2);
+
+    // Filled from the bottom up, row 0 is the lower one of the two at the top.
+    view->setVerticalFillOrder(TableView::VerticalFillOrder::BottomUp);
+    EXPECT_EQ(view->cellAtIndex(0)->convertToWorldSpace({0, 0}), Point(50, 200));
+    EXPECT_EQ(view->cellAtIndex(1)->convertToWorldSpace({0, 30}), Point(50, 260));
+    EXPECT_EQ(rows.made, 2);
 }
 
 TEST_F(TableViewTest, ATapTouchesItsRowButADragDoesNot) {
