@@ -1,5 +1,7 @@
 #include "app/DemoLayer.h"
 
+#include "app/DemoEffects.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -59,6 +61,7 @@ bool DemoLayer::init() {
     addLabels(win);
     addTimers(win);
     addTable(win);
+    addEffects(win);
     // Asked after the menu (−128) and the list (0), so they keep the touches on them.
     setTouchPriority(1);
     setTouchEnabled(true);
@@ -202,6 +205,19 @@ void DemoLayer::addTable(const engine::Size& win) {
     tableView_->reloadData();
 }
 
+void DemoLayer::addEffects(const engine::Size& win) {
+    if (engine::ParticleSystem* fire = createDemoFire()) {
+        fire->setPosition(win.width - 40.0f, 16.0f);
+        addChild(fire, 3);
+    }
+    streak_ = createDemoStreak();
+    if (streak_) {
+        streakCentre_ = {win.width * 0.6f, win.height * 0.62f};
+        streak_->setPosition(streakCentre_);
+        addChild(streak_, 3);
+    }
+}
+
 bool DemoLayer::onTouchBegan(engine::Touch* touch) {
     walker_->stopActionByTag(kMoveTag);
     engine::Action* jump =
@@ -224,6 +240,12 @@ void DemoLayer::update(float dt) {
     }
     if (radial_) {
         radial_->setPercentage(percentage);
+    }
+    if (streak_) {
+        // Round and round, once a timer cycle, on a loop a little wider than high.
+        const float turn = 2.0f * 3.14159265f * elapsed_ / kTimerCycleSeconds;
+        streak_->setPosition(streakCentre_.x + 36.0f * std::cos(turn),
+                             streakCentre_.y + 26.0f * std::sin(2.0f * turn));
     }
 }
 

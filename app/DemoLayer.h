@@ -7,6 +7,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MotionStreak.h"
 #include "engine/ui/ProgressTimer.h"
 
 namespace gravelurk {
@@ -14,7 +15,8 @@ namespace gravelurk {
 // What gravelurk shows until the game's own start-up exists: a zombie from the generated sheets
 // walking to and fro on a strip of ground, a coin turning and changing colour, English and
 // Japanese labels, a menu of image buttons (one disabled), a bar and a radial progress timer
-// filling over and over, and a scrolling list of waves. The menu and the list take their own
+// filling over and over, a scrolling list of waves, a fire of particles and a streak of light
+// looping through the air. The menu and the list take their own
 // touches; any other click makes the zombie jump there, and the back key (Escape) quits. Needs
 // zombie_1.plist and the button pictures on the search paths.
 class DemoLayer : public engine::Layer {
@@ -31,6 +33,7 @@ public:
     engine::Menu* getMenu() const { return menu_; }
     engine::LabelTTF* getStatus() const { return status_; }
     engine::ProgressTimer* getBar() const { return bar_; }
+    engine::MotionStreak* getStreak() const { return streak_; }
     engine::TableView* getTable() const { return tableView_; }
 
 private:
@@ -41,6 +44,7 @@ private:
     bool addMenu(const engine::Size& win);
     void addTimers(const engine::Size& win);
     void addTable(const engine::Size& win);
+    void addEffects(const engine::Size& win);
 
     std::unique_ptr<DemoTable> table_;
     engine::Sprite* walker_ = nullptr;
@@ -49,6 +53,8 @@ private:
     engine::ProgressTimer* bar_ = nullptr;
     engine::ProgressTimer* radial_ = nullptr;
     engine::TableView* tableView_ = nullptr;
+    engine::MotionStreak* streak_ = nullptr;
+    engine::Point streakCentre_;
     float stride_ = 0.0f;
     float elapsed_ = 0.0f;
 };

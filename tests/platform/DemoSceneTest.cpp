@@ -34,8 +34,8 @@ TEST(DemoScene, ShowsTheZombieTextsMenuTimersAndListInTheWindowsShape) {
     ASSERT_EQ(shot.width(), 1136);
     // The colour layer is the ground: the bottom 70 points, here 140 pixels.
     const engine::Color3B ground(58, 48, 40);
-    EXPECT_GT(shot.count(800, 505, 1136, 640, ground), 330 * 130);
-    EXPECT_EQ(shot.count(800, 440, 1136, 490, ground), 0);
+    EXPECT_GT(shot.count(800, 505, 980, 640, ground), 175 * 130);
+    EXPECT_EQ(shot.count(800, 440, 980, 490, ground), 0);
     // The zombie stands on it somewhere along its walk and hides part of it.
     EXPECT_GT(140 * 760 - shot.count(0, 500, 760, 640, ground), 3000);
     // White title, green Japanese line below it, white row labels in the list on the right.
@@ -43,6 +43,11 @@ TEST(DemoScene, ShowsTheZombieTextsMenuTimersAndListInTheWindowsShape) {
     EXPECT_GT(shot.count(300, 85, 836, 135, {160, 189, 127}), 400);
     EXPECT_EQ(shot.count(0, 85, 280, 135, {160, 189, 127}), 0);
     EXPECT_GT(shot.count(800, 150, 1110, 440, {255, 255, 255}), 600);
+    // The fire burns at the right end of the ground; the streak loops between menu and list.
+    const engine::Color3B flame(255, 220, 80);
+    EXPECT_GT(shot.count(1000, 480, 1136, 640, flame, 60), 300);
+    EXPECT_EQ(shot.count(0, 500, 900, 640, flame, 60), 0);
+    EXPECT_GT(shot.count(560, 150, 800, 380, {200, 180, 80}, 50), 300);
 }
 
 // The demo as a player meets it: SDL mouse events through SdlInput reach the director's
