@@ -31,6 +31,11 @@ constexpr float kTimerCycleSeconds = 3.0f;
 constexpr float kTableWidth = 150.0f;
 constexpr int kMoveTag = 7;
 
+// Above the timers, clear of the title in the narrowest (4:3) window.
+engine::Point coinPosition(const engine::Size& win) {
+    return {win.width * 0.14f, win.height * 0.5f + 105.0f};
+}
+
 engine::Sprite* spriteOfFile(const char* file) {
     engine::Texture2D* texture = engine::TextureSource::load(file);
     return texture ? engine::Sprite::createWithTexture(texture) : nullptr;
@@ -119,7 +124,7 @@ void DemoLayer::addCoin(const engine::Size& win) {
         return;
     }
     coin->setScale(1.5f);
-    coin->setPosition(36.0f, win.height - 30.0f);
+    coin->setPosition(coinPosition(win));
     coin->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0f, 360.0f)));
     coin->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::TintTo::create(1.0f, 255, 90, 70), engine::TintTo::create(1.0f, 255, 255, 255)})));
@@ -212,7 +217,8 @@ void DemoLayer::addEffects(const engine::Size& win) {
     }
     streak_ = createDemoStreak();
     if (streak_) {
-        streakCentre_ = {win.width * 0.6f, win.height * 0.62f};
+        // It circles the coin.
+        streakCentre_ = coinPosition(win);
         streak_->setPosition(streakCentre_);
         addChild(streak_, 3);
     }
@@ -242,10 +248,10 @@ void DemoLayer::update(float dt) {
         radial_->setPercentage(percentage);
     }
     if (streak_) {
-        // Round and round, once a timer cycle, on a loop a little wider than high.
+        // Round and round, once a timer cycle, on an ellipse a little wider than high.
         const float turn = 2.0f * 3.14159265f * elapsed_ / kTimerCycleSeconds;
-        streak_->setPosition(streakCentre_.x + 36.0f * std::cos(turn),
-                             streakCentre_.y + 26.0f * std::sin(2.0f * turn));
+        streak_->setPosition(streakCentre_.x + 38.0f * std::cos(turn),
+                             streakCentre_.y + 22.0f * std::sin(turn));
     }
 }
 

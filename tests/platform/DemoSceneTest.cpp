@@ -43,11 +43,13 @@ TEST(DemoScene, ShowsTheZombieTextsMenuTimersAndListInTheWindowsShape) {
     EXPECT_GT(shot.count(300, 85, 836, 135, {160, 189, 127}), 400);
     EXPECT_EQ(shot.count(0, 85, 280, 135, {160, 189, 127}), 0);
     EXPECT_GT(shot.count(800, 150, 1110, 440, {255, 255, 255}), 600);
-    // The fire burns at the right end of the ground; the streak loops between menu and list.
+    // The fire burns at the right end of the ground; the streak circles the coin, whose left
+    // it passes at one and a half seconds.
     const engine::Color3B flame(255, 220, 80);
     EXPECT_GT(shot.count(1000, 480, 1136, 640, flame, 60), 300);
     EXPECT_EQ(shot.count(0, 500, 900, 640, flame, 60), 0);
-    EXPECT_GT(shot.count(560, 150, 800, 380, {200, 180, 80}, 50), 300);
+    EXPECT_GT(shot.count(60, 40, 112, 190, {200, 180, 80}, 50), 100);
+    EXPECT_EQ(shot.count(206, 40, 260, 190, {200, 180, 80}, 50), 0);
 }
 
 // The demo as a player meets it: SDL mouse events through SdlInput reach the director's
