@@ -20,7 +20,8 @@ const char kUsage[] =
     "  --frames N             stop after N frames\n"
     "  --screenshot FILE.png  write the last frame as PNG (with --frames; without a display\n"
     "                         SDL's dummy video driver is used)\n"
-    "  --headless             no window: exact 1/60 s steps drawn in memory (with --screenshot)\n";
+    "  --headless             no window: exact 1/60 s steps drawn in memory (with --screenshot)\n"
+    "  --play C-L             open level L of chapter C at once (chapters 1-5, levels 1-10)\n";
 
 namespace {
 
@@ -38,6 +39,19 @@ bool parseInt(const char* text, int low, int high, int& out) {
 bool isLanguageCode(const std::string& code) {
     return code.size() == 2 && std::islower(static_cast<unsigned char>(code[0])) &&
            std::islower(static_cast<unsigned char>(code[1]));
+}
+
+constexpr int kChapters = 5;
+constexpr int kLevelsPerChapter = 10;
+
+// "C-L", both counted from 1.
+bool parseLevel(const std::string& text, CommandLine& out) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        return false;
+    }
+    return parseInt(text.substr(0, dash).c_str(), 1, kChapters, out.playChapter) &&
+           parseInt(text.substr(dash + 1).c_str(), 1, kLevelsPerChapter, out.playLevel);
 }
 
 }  // namespace
@@ -100,6 +114,16 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                 return false;
             }
             out.*text.field = argv[++i];
+            known = true;
+        }
+        if (argument == "--play") {
+            if (i + 1 >= argc || !parseLevel(argv[i + 1], out)) {
+                error = "--play needs a chapter from 1 to " + std::to_string(kChapters) +
+                        " and a level from 1 to " + std::to_string(kLevelsPerChapter) +
+                        ", as in 2-5";
+                return false;
+            }
+            ++i;
             known = true;
         }
         if (!known) {

@@ -22,6 +22,9 @@ struct CommandLine {
     std::string dataDir;
     // A two-letter language code that replaces the locale's; empty follows the locale.
     std::string language;
+    // --play C-L: chapter and level as the player counts them (from 1); 0 shows the demo.
+    int playChapter = 0;
+    int playLevel = 0;
 };
 
 // False with a message for the player when an argument is unknown, lacks its value or has a

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoApplication.h"
+#include "app/LevelApplication.h"
 #include "app/StartupSettings.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -67,6 +68,34 @@ bool hasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// The window, or the headless run, with the application in it. Touches and keys go to the
+// director's dispatchers, where layers and menus listen.
+int run(engine::ApplicationDelegate& application, const gravelurk::CommandLine& options,
+        const std::string& resources) {
+    if (options.headless) {
+        engine::HeadlessApplication::Options run;
+        run.width = options.width;
+        run.height = options.height;
+        run.frames = options.frames;
+        run.screenshotPath = options.screenshotPath;
+        run.resourceDirs = {resources};
+        return engine::HeadlessApplication(application).run(run);
+    }
+    if (!options.screenshotPath.empty() && !hasDisplay()) {
+        // Shooting a frame needs no screen: SDL's dummy driver gives a window in memory.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    engine::SdlApplication::Options run;
+    run.window.width = options.width;
+    run.window.height = options.height;
+    run.window.fullscreen = options.fullscreen;
+    run.window.softwareRenderer = options.softwareRenderer;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.resourceDirs = {resources};
+    return engine::SdlApplication(application).run(run);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,27 +119,15 @@ int main(int argc, char** argv) {
     const std::string resources =
         options.resourceDir.empty() ? GRAVELURK_DEFAULT_RESOURCES_DIR : options.resourceDir;
 
+    if (options.playChapter > 0) {
+        gravelurk::LevelApplication game(options.playChapter - 1, options.playLevel - 1, resources);
+        const int status = run(game, options, resources);
+        if (!game.refusal().empty()) {
+            std::fprintf(stderr, "gravelurk: level not opened: %s\n", game.refusal().c_str());
+            return 1;
+        }
+        return status;
+    }
     gravelurk::DemoApplication game;
-    if (options.headless) {
-        engine::HeadlessApplication::Options run;
-        run.width = options.width;
-        run.height = options.height;
-        run.frames = options.frames;
-        run.screenshotPath = options.screenshotPath;
-        run.resourceDirs = {resources};
-        return engine::HeadlessApplication(game).run(run);
-    }
-    if (!options.screenshotPath.empty() && !hasDisplay()) {
-        // Shooting a frame needs no screen: SDL's dummy driver gives a window in memory.
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
-    engine::SdlApplication::Options run;
-    run.window.width = options.width;
-    run.window.height = options.height;
-    run.window.fullscreen = options.fullscreen;
-    run.window.softwareRenderer = options.softwareRenderer;
-    run.frames = options.frames;
-    run.screenshotPath = options.screenshotPath;
-    run.resourceDirs = {resources};
-    return engine::SdlApplication(game).run(run);
+    return run(game, options, resources);
 }

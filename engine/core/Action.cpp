@@ -4,6 +4,7 @@ namespace engine {
 
 void Action::startWithTarget(Node* target) {
     target_ = target;
+    done_ = false;
 }
 
 void Action::stop() {

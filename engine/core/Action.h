@@ -12,11 +12,14 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
-    // Binds the action to the node and records the values it animates from.
+    // Binds the action to the node and records the values it animates from; overrides call
+    // the base, which also makes the action not done.
     virtual void startWithTarget(Node* target);
     // Unbinds the action; the manager calls it when the action ends or is removed.
     virtual void stop();
-    virtual bool isDone() const = 0;
+    // Set by step() once the last state has been shown. A plain flag rather than a question
+    // asked anew: the manager reads it for every running action every frame.
+    bool isDone() const { return done_; }
     // Advances by dt seconds of the target's time.
     virtual void step(float dt) = 0;
     // Shows the state at progress t, 0 at the start and exactly the end state at 1.
@@ -28,10 +31,12 @@ public:
 
 protected:
     Action() = default;
+    void setDone() { done_ = true; }
     Node* target_ = nullptr;
 
 private:
     int tag_ = kInvalidTag;
+    bool done_ = false;
 };
 
 // An action with a known length in seconds (0 for instant ones): what sequences, spawns and

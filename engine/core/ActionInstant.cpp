@@ -2,13 +2,8 @@
 
 namespace engine {
 
-void ActionInstant::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
-    done_ = false;
-}
-
 void ActionInstant::step(float /*dt*/) {
-    done_ = true;
+    setDone();
     update(1.0f);
 }
 

@@ -7,15 +7,10 @@ namespace engine {
 // A zero-length action: its one step runs update(1) and it is done.
 class ActionInstant : public FiniteTimeAction {
 public:
-    void startWithTarget(Node* target) override;
-    bool isDone() const override { return done_; }
     void step(float dt) override;
 
 protected:
     ActionInstant() = default;
-
-private:
-    bool done_ = false;
 };
 
 }  // namespace engine

@@ -21,10 +21,6 @@ void ActionInterval::startWithTarget(Node* target) {
     started_ = false;
 }
 
-bool ActionInterval::isDone() const {
-    return started_ && elapsed_ + kTimeTolerance >= duration_;
-}
-
 void ActionInterval::step(float dt) {
     if (!started_) {
         started_ = true;
@@ -32,7 +28,8 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    if (isDone()) {
+    if (elapsed_ + kTimeTolerance >= duration_) {
+        setDone();
         update(1.0f);
         return;
     }

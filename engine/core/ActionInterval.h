@@ -13,7 +13,6 @@ namespace engine {
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    bool isDone() const override;
     void step(float dt) override;
     // Seconds since the first step.
     float getElapsed() const { return static_cast<float>(elapsed_); }

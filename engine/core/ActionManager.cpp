@@ -7,41 +7,18 @@
 
 namespace engine {
 
+// What a frame reads comes first, so that stepping a target's actions touches one cache line.
 struct ActionManager::Entry {
-    Node* target = nullptr;
-    // A removed action leaves a null slot until the garbage is collected, so that indexes held
-    // by a running update stay valid.
-    std::vector<Action*> actions;
-    std::vector<Action*> removed;
     bool paused = false;
     bool changed = false;
     bool dead = false;
+    // A removed action leaves a null slot until the garbage is collected, so that indexes held
+    // by a running update stay valid.
+    ActionList actions;
+    Node* target = nullptr;
 };
 
 ActionManager::ActionManager() = default;
-
-// Each target's actions live in their own allocations; with thousands of targets a frame waits
-// on memory more than it computes. Each step asks for what the next one will read: the entry,
-// then its list of actions, then the first action and the node.
-void ActionManager::prefetchAhead(std::size_t index) const {
-    constexpr std::size_t kEntryDistance = 12;
-    constexpr std::size_t kListDistance = 8;
-    constexpr std::size_t kActionDistance = 4;
-    const std::size_t count = entries_.size();
-    if (index + kEntryDistance < count) {
-        __builtin_prefetch(entries_[index + kEntryDistance]);
-    }
-    if (index + kListDistance < count) {
-        __builtin_prefetch(entries_[index + kListDistance]->actions.data());
-    }
-    if (index + kActionDistance < count) {
-        const Entry* ahead = entries_[index + kActionDistance];
-        if (!ahead->actions.empty()) {
-            __builtin_prefetch(ahead->actions.front());
-            __builtin_prefetch(ahead->target);
-        }
-    }
-}
 
 ActionManager::~ActionManager() {
     removeAllActions();
@@ -76,7 +53,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::detach(Entry& entry, std::size_t index) {
     Action* action = entry.actions[index];
     entry.actions[index] = nullptr;
-    entry.removed.push_back(action);
+    removed_.push_back(action);
     if (!entry.changed) {
         entry.changed = true;
         changed_.push_back(&entry);
@@ -92,9 +69,9 @@ void ActionManager::removeAction(Action* action) {
     if (!entry) {
         return;
     }
-    const auto found = std::find(entry->actions.begin(), entry->actions.end(), action);
-    if (found != entry->actions.end()) {
-        detach(*entry, static_cast<std::size_t>(found - entry->actions.begin()));
+    const std::size_t index = entry->actions.indexOf(action);
+    if (index < entry->actions.size()) {
+        detach(*entry, index);
         collectGarbage();
     }
 }
@@ -142,7 +119,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (!entry) {
         return nullptr;
     }
-    for (Action* action : entry->actions) {
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        Action* action = entry->actions[i];
         if (action && action->getTag() == tag) {
             return action;
         }
@@ -155,9 +133,11 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
     if (!entry) {
         return 0;
     }
-    return static_cast<std::size_t>(
-        std::count_if(entry->actions.begin(), entry->actions.end(),
-                      [](const Action* action) { return action != nullptr; }));
+    std::size_t running = 0;
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        running += entry->actions[i] != nullptr;
+    }
+    return running;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
@@ -182,7 +162,6 @@ void ActionManager::update(float dt) {
     // Entries and actions added by callbacks are appended beyond these counts.
     const std::size_t entryCount = entries_.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
-        prefetchAhead(i);
         Entry* entry = entries_[i];
         const std::size_t actionCount = entry->actions.size();
         for (std::size_t j = 0; j < actionCount && !entry->paused; ++j) {
@@ -205,12 +184,11 @@ void ActionManager::collectGarbage() {
         return;
     }
     std::vector<Action*> releasedActions;
+    releasedActions.swap(removed_);
     std::vector<Node*> releasedTargets;
     for (Entry* entry : changed_) {
         entry->changed = false;
-        releasedActions.insert(releasedActions.end(), entry->removed.begin(), entry->removed.end());
-        entry->removed.clear();
-        std::erase(entry->actions, nullptr);
+        entry->actions.eraseNulls();
         if (entry->actions.empty() && !entry->dead) {
             entry->dead = true;
             ++deadEntries_;

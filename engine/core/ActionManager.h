@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ActionList.h"
+
 namespace engine {
 
 class Action;
@@ -41,7 +43,6 @@ private:
     struct Entry;
     Entry* find(const Node* target) const;
     void detach(Entry& entry, std::size_t index);
-    void prefetchAhead(std::size_t index) const;
     // Settles only the entries that changed, so that clearing a scene of n nodes costs O(n).
     void collectGarbage();
 
@@ -50,6 +51,8 @@ private:
     // they are half the list.
     std::vector<Entry*> entries_;
     std::vector<Entry*> changed_;
+    // Actions taken off their targets, released when the garbage is collected.
+    std::vector<Action*> removed_;
     std::size_t deadEntries_ = 0;
     bool updating_ = false;
 };

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/ActionManager.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Director.h"
 #include "engine/core/TreeWalk.h"
 
@@ -28,6 +29,30 @@ Scheduler& scheduler() {
 
 ActionManager& actionManager() {
     return Director::getInstance().getActionManager();
+}
+
+// A layer of many children waits on memory more than it computes: ask for the node a few
+// places ahead while this one is drawn (both cache lines a frame reads).
+inline void prefetchChild(const std::vector<Node*>& buffer, std::size_t index, std::size_t end) {
+    constexpr std::size_t kAhead = 6;
+    if (index + kAhead < end) {
+        const auto* ahead = reinterpret_cast<const char*>(buffer[index + kAhead]);
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + 64);
+    }
+}
+
+// AffineTransform::concat, inlined here: the walk runs it once per node and frame, and the call
+// across translation units costs as much as the arithmetic.
+inline AffineTransform placeIn(const AffineTransform& parent, const AffineTransform& local) {
+    AffineTransform t;
+    t.a = parent.a * local.a + parent.c * local.b;
+    t.b = parent.b * local.a + parent.d * local.b;
+    t.c = parent.a * local.c + parent.c * local.d;
+    t.d = parent.b * local.c + parent.d * local.d;
+    t.tx = parent.a * local.tx + parent.c * local.ty + parent.tx;
+    t.ty = parent.b * local.tx + parent.d * local.ty + parent.ty;
+    return t;
 }
 
 }  // namespace
@@ -174,19 +199,15 @@ Point Node::convertToWorldSpaceAR(const Point& nodePoint) const {
 // --- tree -----------------------------------------------------------------------------------
 
 void Node::addChild(Node* child) {
-    if (child) {
-        addChild(child, child->zOrder_, child->tag_);
-    }
+    addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kInvalidTag);
 }
 
 void Node::addChild(Node* child, int zOrder) {
-    if (child) {
-        addChild(child, zOrder, child->tag_);
-    }
+    addChild(child, zOrder, child ? child->tag_ : kInvalidTag);
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    if (!child || child->parent_ || child == this) {
+    if (!ENGINE_ASSERT(child && !child->parent_ && child != this)) {
         return;
     }
     child->retain();
@@ -387,6 +408,9 @@ void Node::setCascadeColorEnabled(bool enabled) {
 // --- actions --------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
+    if (!ENGINE_ASSERT(action)) {
+        return nullptr;
+    }
     actionManager().addAction(action, this, !running_);
     return action;
 }
@@ -460,7 +484,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!visible_) {
         return;
     }
-    const AffineTransform world = parentTransform.concat(nodeToParentTransform());
+    const AffineTransform world = placeIn(parentTransform, nodeToParentTransform());
     if (children_.empty()) {
         draw(renderer, world);
         return;
@@ -483,6 +507,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     }
     draw(renderer, world);
     for (; i < end; ++i) {
+        prefetchChild(buffer, i, end);
         Node* child = buffer[i];
         if (child->parent_ == this) {
             child->visit(renderer, world);

@@ -82,7 +82,8 @@ public:
     // --- tree -------------------------------------------------------------------------------
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
-    // A child belongs to one parent; adding one that has a parent, or null, does nothing.
+    // A child belongs to one parent; adding one that has a parent, itself, or null is reported
+    // as a broken assertion and does nothing.
     virtual void addChild(Node* child, int zOrder, int tag);
     // Detaches the child (leaving the stage first when running); cleanup stops its actions
     // and schedules and those of its descendants.
@@ -91,7 +92,7 @@ public:
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
-    // Moves the child to the new depth, behind children that already have that depth.
+    // Moves the child to the new depth, drawn over the children that already have that depth.
     virtual void reorderChild(Node* child, int zOrder);
     // The first child with the tag, or null.
     Node* getChildByTag(int tag) const;
@@ -143,7 +144,8 @@ public:
     void updateDisplayedColor(const Color3B& parentColor);
 
     // --- actions ----------------------------------------------------------------------------
-    // Starts the action on this node (paused while the node is not running); returns it.
+    // Starts the action on this node (paused while the node is not running); returns it. Null
+    // is reported as a broken assertion.
     Action* runAction(Action* action);
     void stopAction(Action* action);
     void stopAllActions();
@@ -178,8 +180,6 @@ public:
 protected:
     // Runs when the displayed colour or opacity changed, for nodes that cache vertex colours.
     virtual void updateColor() {}
-    // Runs when the transform changed, for nodes that cache geometry.
-    void markTransformDirty() { transformDirty_ = true; }
 
 private:
     void detachChild(Node* child, bool cleanup);

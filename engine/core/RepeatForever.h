@@ -13,7 +13,6 @@ public:
     static RepeatForever* create(FiniteTimeAction* action);
     void startWithTarget(Node* target) override;
     void stop() override;
-    bool isDone() const override { return false; }
     void step(float dt) override;
     void update(float /*t*/) override {}
 

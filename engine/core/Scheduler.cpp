@@ -23,11 +23,16 @@ struct Scheduler::Update {
     Target* target = nullptr;
     int priority = 0;
     bool removed = false;
+    // In updates_ rather than still waiting in updatesAdded_.
+    bool listed = false;
 };
 
 struct Scheduler::Target {
     const void* address = nullptr;
     bool paused = false;
+    bool changed = false;
+    // No timers and no update left; deleted when the dead are half the list.
+    bool dead = false;
     std::vector<Timer*> timers;
     Update* update = nullptr;
 };
@@ -93,7 +98,7 @@ void Scheduler::unschedule(const void* target, const std::string& key) {
     for (Timer* timer : entry->timers) {
         if (!timer->removed && timer->key == key) {
             timer->removed = true;
-            garbage_ = true;
+            markChanged(*entry);
         }
     }
     collectGarbage();
@@ -116,15 +121,38 @@ void Scheduler::scheduleUpdate(Callback callback, const void* target, int priori
     update->target = &entry;
     update->priority = priority;
     entry.update = update;
-    auto& list = updating_ ? updatesAdded_ : updates_;
     if (updating_) {
-        list.push_back(update);
+        updatesAdded_.push_back(update);
         return;
     }
+    insertByPriority(update);
+}
+
+void Scheduler::insertByPriority(Update* update) {
+    update->listed = true;
     const auto place =
-        std::upper_bound(list.begin(), list.end(), priority,
+        std::upper_bound(updates_.begin(), updates_.end(), update->priority,
                          [](int value, const Update* other) { return value < other->priority; });
-    list.insert(place, update);
+    updates_.insert(place, update);
+}
+
+void Scheduler::removeUpdate(Target& target) {
+    if (!target.update) {
+        return;
+    }
+    target.update->removed = true;
+    if (target.update->listed) {
+        ++removedUpdates_;
+    }
+    target.update = nullptr;
+    markChanged(target);
+}
+
+void Scheduler::markChanged(Target& target) {
+    if (!target.changed) {
+        target.changed = true;
+        changedTargets_.push_back(&target);
+    }
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
@@ -132,9 +160,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
     if (!entry || !entry->update) {
         return;
     }
-    entry->update->removed = true;
-    entry->update = nullptr;
-    garbage_ = true;
+    removeUpdate(*entry);
     collectGarbage();
 }
 
@@ -146,11 +172,8 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     for (Timer* timer : entry->timers) {
         timer->removed = true;
     }
-    if (entry->update) {
-        entry->update->removed = true;
-        entry->update = nullptr;
-    }
-    garbage_ = true;
+    removeUpdate(*entry);
+    markChanged(*entry);
     collectGarbage();
 }
 
@@ -159,13 +182,10 @@ void Scheduler::unscheduleAll() {
         for (Timer* timer : target->timers) {
             timer->removed = true;
         }
-        if (target->update) {
-            target->update->removed = true;
-            target->update = nullptr;
-        }
+        removeUpdate(*target);
+        markChanged(*target);
     }
     nextFrame_.clear();
-    garbage_ = true;
     collectGarbage();
 }
 
@@ -224,7 +244,7 @@ void Scheduler::update(float frameDelta) {
                 ++timer->timesFired;
                 if (timer->repeat != kRepeatForever && timer->timesFired > timer->repeat) {
                     timer->removed = true;
-                    garbage_ = true;
+                    markChanged(*target);
                 }
                 firedThisFrame = true;
                 timer->callback(argument);
@@ -256,60 +276,54 @@ void Scheduler::update(float frameDelta) {
     for (Update* added : updatesAdded_) {
         if (added->removed) {
             delete added;
-            continue;
+        } else {
+            insertByPriority(added);
         }
-        const auto place = std::upper_bound(
-            updates_.begin(), updates_.end(), added->priority,
-            [](int value, const Update* other) { return value < other->priority; });
-        updates_.insert(place, added);
     }
     updatesAdded_.clear();
     collectGarbage();
 }
 
 void Scheduler::collectGarbage() {
-    if (updating_ || !garbage_) {
+    if (updating_) {
         return;
     }
-    garbage_ = false;
-    updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
-                                  [](Update* update) {
-                                      if (!update->removed) {
-                                          return false;
-                                      }
-                                      delete update;
-                                      return true;
-                                  }),
-                   updates_.end());
-    updatesAdded_.erase(std::remove_if(updatesAdded_.begin(), updatesAdded_.end(),
-                                       [](Update* update) {
-                                           if (!update->removed) {
-                                               return false;
-                                           }
-                                           delete update;
-                                           return true;
-                                       }),
-                        updatesAdded_.end());
-    targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
-                                  [this](Target* target) {
-                                      auto& timers = target->timers;
-                                      timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                                                  [](Timer* timer) {
-                                                                      if (!timer->removed) {
-                                                                          return false;
-                                                                      }
-                                                                      delete timer;
-                                                                      return true;
-                                                                  }),
-                                                   timers.end());
-                                      if (!timers.empty() || target->update) {
-                                          return false;
-                                      }
-                                      targetsByAddress_.erase(target->address);
-                                      delete target;
-                                      return true;
-                                  }),
-                   targets_.end());
+    for (Target* target : changedTargets_) {
+        target->changed = false;
+        std::erase_if(target->timers, [](Timer* timer) {
+            if (!timer->removed) {
+                return false;
+            }
+            delete timer;
+            return true;
+        });
+        if (target->timers.empty() && !target->update && !target->dead) {
+            target->dead = true;
+            ++deadTargets_;
+            targetsByAddress_.erase(target->address);
+        }
+    }
+    changedTargets_.clear();
+    if (removedUpdates_ > kCompactAbove && removedUpdates_ * 2 > updates_.size()) {
+        std::erase_if(updates_, [](Update* update) {
+            if (!update->removed) {
+                return false;
+            }
+            delete update;
+            return true;
+        });
+        removedUpdates_ = 0;
+    }
+    if (deadTargets_ > kCompactAbove && deadTargets_ * 2 > targets_.size()) {
+        std::erase_if(targets_, [](Target* target) {
+            if (!target->dead) {
+                return false;
+            }
+            delete target;
+            return true;
+        });
+        deadTargets_ = 0;
+    }
 }
 
 }  // namespace engine

@@ -77,17 +77,27 @@ private:
 
     Target& targetFor(const void* target, bool paused);
     Target* findTarget(const void* target) const;
+    void insertByPriority(Update* update);
+    void removeUpdate(Target& target);
+    void markChanged(Target& target);
+    // Settles only the targets that changed, and compacts the lists once the removed entries
+    // are half of them, so that clearing a scene of n scheduled nodes costs O(n).
     void collectGarbage();
+
+    static constexpr std::size_t kCompactAbove = 16;
 
     std::unordered_map<const void*, Target*> targetsByAddress_;
     std::vector<Target*> targets_;
+    std::vector<Target*> changedTargets_;
+    std::size_t deadTargets_ = 0;
+    // In priority order; removed ones stay (marked) until compacted.
     std::vector<Update*> updates_;
+    std::size_t removedUpdates_ = 0;
     std::vector<Update*> updatesAdded_;
     std::vector<std::function<void()>> nextFrame_;
     std::vector<std::function<void()>> runningNextFrame_;
     float timeScale_ = 1.0f;
     bool updating_ = false;
-    bool garbage_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* sequence = new Sequence();
+    // One allocation right after the object's own keeps a sequence in one stretch of memory.
+    sequence->steps_.reserve(actions.size());
     double total = 0.0;
     for (FiniteTimeAction* action : actions) {
         if (!action) {

@@ -12,6 +12,7 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* spawn = new Spawn();
+    spawn->actions_.reserve(actions.size());
     double longest = 0.0;
     for (FiniteTimeAction* action : actions) {
         if (action) {

@@ -18,7 +18,6 @@ public:
 
     // Releases now, or when the outermost walk closes if one is open.
     static void release(Ref* object);
-    static bool isWalking() { return depth_ > 0; }
 
 private:
     static int depth_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/ActionManager.h"
@@ -127,6 +128,37 @@ TEST_F(DirectorTest, MainThreadCallsRunAtTheStartOfTheNextFrame) {
     EXPECT_EQ(calls, std::vector<int>({1}));
     frames(1);
     EXPECT_EQ(calls, std::vector<int>({1, 2}));
+}
+
+TEST_F(DirectorTest, MainThreadCallsFromOtherThreadsAllArriveInOrder) {
+    std::vector<int> calls;
+    std::thread worker([&] {
+        for (int i = 0; i < 1000; ++i) {
+            director().performInMainThread([&calls, i] { calls.push_back(i); });
+        }
+    });
+    while (calls.size() < 1000) {
+        frames(1);
+        if (director().getTotalFrames() > 100000) {
+            break;
+        }
+    }
+    worker.join();
+    frames(1);
+    ASSERT_EQ(calls.size(), 1000u);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(calls[i], i);
+    }
+}
+
+TEST_F(DirectorTest, DesignWidthFollowingTheWindowShowsAllOfIt) {
+    director().setFrameSize({1136.0f, 640.0f});
+    director().setDesignResolutionSize(320.0f * 1136.0f / 640.0f, 320.0f,
+                                       ResolutionPolicy::NoBorder);
+    EXPECT_NEAR(director().getVisibleSize().width, 568.0f, 1e-3f);
+    EXPECT_EQ(director().getVisibleOrigin(), Point(0.0f, 0.0f));
+    EXPECT_TRUE(director().convertToGL({1136.0f, 640.0f}).fuzzyEquals({568.0f, 0.0f}, 1e-3f));
+    EXPECT_TRUE(director().convertToUI({284.0f, 160.0f}).fuzzyEquals({568.0f, 320.0f}, 1e-3f));
 }
 
 TEST_F(DirectorTest, NoBorderKeepsDesignHeightAndFollowsTheWindowAspect) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/LayerColor.h"
+#include "engine/core/MessageBox.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/RecordingRenderer.h"
@@ -88,7 +89,7 @@ TEST_F(NodeTest, EqualDepthsDrawInTheOrderAddedAndNegativeOnesBehindTheParent) {
     parent->addChild(layer(5), -1);
     auto* moved = layer(6);
     parent->addChild(moved, 5);
-    parent->reorderChild(parent->getChildren()[0], 5);  // behind 6, which had depth 5 first
+    parent->reorderChild(parent->getChildren()[0], 5);  // over 6, which had depth 5 first
     frames(1);
     std::vector<int> order;
     for (const auto& draw : renderer.draws) {
@@ -107,10 +108,16 @@ TEST_F(NodeTest, TagsFindChildrenAndRemoveThem) {
     EXPECT_EQ(parent->getChildByTag(9), nullptr);
     parent->removeChildByTag(3);
     EXPECT_EQ(parent->getChildrenCount(), 1u);
-    parent->addChild(second);  // already has a parent: ignored
+    MessageBox::clearJournal();
+    parent->addChild(second);  // already has a parent: reported and ignored
     parent->addChild(parent);
+    parent->addChild(nullptr);
     EXPECT_EQ(parent->getChildrenCount(), 1u);
     EXPECT_EQ(second->getParent(), parent);
+    const auto boxes = MessageBox::journal();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].title, "Assert error");
+    EXPECT_NE(boxes[0].message.find("Node.cpp function:addChild line:"), std::string::npos);
 }
 
 TEST_F(NodeTest, TheTreeOwnsItsChildrenAndThePoolTheRest) {

@@ -157,6 +157,38 @@ TEST(SchedulerTest, TimeScaleStretchesTimers) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST(SchedulerTest, ManyTargetsComingAndGoingKeepTheirOwnTimersAndUpdates) {
+    Scheduler scheduler;
+    std::vector<int> targets(200);
+    std::vector<int> fired(200, 0);
+    for (int i = 0; i < 200; ++i) {
+        scheduler.schedule([&fired, i](float) { ++fired[i]; }, &targets[i], "t", 0.0f);
+        scheduler.scheduleUpdate([&fired, i](float) { fired[i] += 100; }, &targets[i], i % 3);
+    }
+    // The first target takes every odd one away in the middle of a frame.
+    scheduler.schedule(
+        [&](float) {
+            for (int i = 1; i < 200; i += 2) {
+                scheduler.unscheduleAllForTarget(&targets[i]);
+            }
+        },
+        &owner, "sweep", 0.0f, 0);
+    scheduler.update(kFrame);
+    scheduler.update(kFrame);
+    for (int i = 0; i < 200; ++i) {
+        // Every update ran in the first frame; timers before the sweep ran too.
+        const int expected = i % 2 == 0 ? 202 : 101;
+        EXPECT_EQ(fired[i], expected) << "target " << i;
+    }
+    for (int i = 0; i < 200; i += 2) {
+        scheduler.unscheduleAllForTarget(&targets[i]);
+    }
+    scheduler.schedule([&](float) { fired[0] = -1; }, &targets[0], "t", 0.0f);
+    scheduler.update(kFrame);
+    EXPECT_EQ(fired[0], -1);
+    EXPECT_EQ(fired[2], 202);
+}
+
 TEST(SchedulerTest, ReschedulingAKeyRestartsItsClock) {
     Scheduler scheduler;
     int fired = 0;

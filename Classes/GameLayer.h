@@ -1,0 +1,168 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/GameLayerHelpers.h"
+#include "Classes/GlobleInfo.h"
+#include "Classes/LevelTimer.h"
+#include "Classes/LevelTimerListener.h"
+#include "Classes/RandomSource.h"
+#include "Classes/SpawnSchedule.h"
+#include "Classes/WeaponTable.h"
+#include "Classes/ZombieData.h"
+#include "engine/base/Size.h"
+#include "ui/widget/SHKeyPadScence.h"
+
+class QBImageLabelSprite;
+namespace engine {
+class LayerColor;
+class MenuItemSprite;
+class ProgressTimer;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+// The game scene: one layer that owns a level in play. It reads the level and the weapon
+// table, draws the field, the hero and the heads-up display, and lets the 0.1-second level
+// timer start the zombies wave by wave. A level file that cannot be played is refused before
+// anything is built: the player is told which file and what is wrong, and stays where they were.
+// GameLayer::itoa and GameLayer::GetTwoPointDistance come from GameLayerHelpers.
+class GameLayer : public SHKeyPadScence, public LevelTimerListener, public GameLayerHelpers {
+public:
+    // The scene of the level DataManage names, with the side bars of a wide window; null when
+    // the level or the weapon table was refused (rejection, when given, receives the message).
+    static engine::Scene* scene();
+    static engine::Scene* scene(std::unique_ptr<RandomSource> random, std::string* rejection);
+    static GameLayer* create();
+    // random draws the shuffle, the spawn times and the lanes; tests give a seeded one.
+    static GameLayer* create(std::unique_ptr<RandomSource> random, std::string* rejection);
+
+    ~GameLayer() override;
+
+    bool init(std::unique_ptr<RandomSource> random, std::string* rejection);
+    void onEnter() override;
+    // The platform asks the player whether to quit.
+    void keyBackClicked() override;
+
+    // --- the level timer, every 0.1 s, and what it asks for ---------------------------------
+    void OnTimerEvent();
+    void StartAct() override;
+    void fadeIntroDim() override;
+    void Change_Scene_Cartoon(int kind) override;
+    void enableTouches() override;
+    void ZombieBeginMove(_zombiedata record) override;
+    void disablePauseButton() override;
+    void endWave(WaveEnd ending) override;
+    void showVictoryBanner() override;
+
+    // --- the field and the hero ---------------------------------------------------------------
+    void DrawBack();
+    // Puts the dust back at the left edge and lets it drift across again.
+    void HuiChen_To_End();
+    void DrawHero();
+    void DrawWeapon();
+    // The weapon buttons' callback: the sender's tag is the weapon's index (KZTypeWeapon).
+    void ChangeWeapon(engine::Ref* sender);
+
+    // --- zombies --------------------------------------------------------------------------------
+    void Zombie_11_BeginMove(_zombiedata record);
+    // The push of a hit on the zombie in that slot of liveZombies; nothing for displacement 0.
+    void Zombie_Displacement_Back(int slot);
+
+    // --- stopping and clearing ---------------------------------------------------------------
+    // Stops play: zombies fade out, the hero is hidden, the timer idles from now on.
+    void ClearALL();
+    void RemoveZombie(engine::Node* node);
+    void RemoveNode(engine::Node* node);
+    void RemovePopLayer();
+
+    // --- what the other gameplay parts and the tests read ------------------------------------
+    virtual int getKilledCount() const { return killedCount_; }
+    virtual void setKilledCount(int count) { killedCount_ = count; }
+    virtual int getHeroHp() const { return levelHeader_.heroHp; }
+    virtual void setHeroHp(int hp) { levelHeader_.heroHp = hp; }
+    const std::vector<_zombiedata>& getLiveZombies() const { return liveZombies_; }
+    const SpawnSchedule& getSchedule() const { return schedule_; }
+    const LevelTimer& getLevelTimer() const { return *levelTimer_; }
+    const WeaponTable& getWeaponTable() const { return weaponTable_; }
+    engine::Sprite* getHeroSprite() const { return heroSprite_; }
+    const std::array<engine::MenuItemSprite*, 4>& getWeaponButtons() const {
+        return weaponButtons_;
+    }
+    engine::MenuItemSprite* getPauseButton() const { return pauseButton_; }
+    engine::Sprite* getKnifeHintSprite() const { return knifeHintSprite_; }
+
+    // Depths on the layer, bottom to top.
+    static constexpr int kDepthBack = 1;
+    static constexpr int kDepthShadow = 2;
+    static constexpr int kDepthHero = 3;
+    static constexpr int kDepthHand = 4;
+    static constexpr int kDepthForeground = 2000;
+    static constexpr int kDepthDust = 2001;
+    static constexpr int kDepthHud = 2002;
+    static constexpr int kDepthDim = 3997;
+    static constexpr int kDepthBanner = 3998;
+
+private:
+    GameLayer() = default;
+
+    bool readLevel(std::string* rejection);
+    void refuse(const std::string& message, std::string* rejection);
+    void centreOnWindow();
+    engine::Point screenOrigin() const;
+    engine::Size screenSize() const;
+    void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
+    int addLiveZombie(_zombiedata record);
+    float heroX() const;
+    // A number drawn with the pictures prefix + digit + ".png".
+    static QBImageLabelSprite* digitLabel(const std::string& prefix);
+    void DrawKnife_First_used();
+    void showBanner(engine::Sprite* banner);
+
+    std::unique_ptr<RandomSource> random_;
+    _GlobleInfo levelHeader_;
+    int heroMaxHp_ = 0;
+    SpawnSchedule schedule_;
+    std::unique_ptr<LevelTimer> levelTimer_;
+    WeaponTable weaponTable_;
+    std::vector<_zombiedata> liveZombies_;
+    int killedCount_ = 0;
+    int coinBalance_ = 0;
+    int sceneIndex_ = 0;
+    int stageIndex_ = 0;
+    int startSceneIndex_ = 0;
+    int startStageIndex_ = 0;
+    engine::Size designSize_;
+
+    engine::Point gunPivot_;
+    engine::Point heroPoint_;
+    engine::Point knifeUpPoint_;
+    engine::Point knifeDownPoint_;
+
+    engine::Sprite* backgroundSprite_ = nullptr;
+    engine::Sprite* barricadeSprite_ = nullptr;
+    engine::Sprite* dustSprite_ = nullptr;
+    QBImageLabelSprite* progressLabel_ = nullptr;
+    engine::Sprite* heroSprite_ = nullptr;
+    engine::Sprite* knifeUpSprite_ = nullptr;
+    engine::Sprite* knifeDownSprite_ = nullptr;
+    std::array<engine::Sprite*, 3> gunSprites_{};
+    engine::ProgressTimer* heroHpBar_ = nullptr;
+    engine::Sprite* heroHpFull_ = nullptr;
+    engine::MenuItemSprite* pauseButton_ = nullptr;
+    QBImageLabelSprite* goldLabel_ = nullptr;
+    std::array<QBImageLabelSprite*, 2> ammoLabels_{};
+    engine::Sprite* weaponBar_ = nullptr;
+    std::array<engine::MenuItemSprite*, 4> weaponButtons_{};
+    // Knife, grenade launcher, rocket launcher: the pistol has no cooldown overlay.
+    std::array<engine::ProgressTimer*, 3> cooldownBars_{};
+    engine::Sprite* knifeHintSprite_ = nullptr;
+    engine::Sprite* knifeRangeSprite_ = nullptr;
+    bool knifeHintShowing_ = false;
+    engine::LayerColor* introDimLayer_ = nullptr;
+    engine::Node* popLayer_ = nullptr;
+    int goldEarned_ = 0;
+};

@@ -1,0 +1,40 @@
+#include "Classes/ZombieSprite.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/SpriteFrameCache.h"
+#include "engine/core/TextureCache.h"
+
+ZombieSprite* ZombieSprite::autoreleased(ZombieSprite* sprite, bool initialised) {
+    if (!initialised) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+ZombieSprite* ZombieSprite::spriteWithSpriteFrame(engine::SpriteFrame* frame) {
+    auto* sprite = new ZombieSprite();
+    return autoreleased(sprite, frame ? sprite->initWithSpriteFrame(frame) : sprite->init());
+}
+
+ZombieSprite* ZombieSprite::spriteWithSpriteFrameName(const std::string& frameName) {
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (!frame) {
+        engine::logError("zombie frame " + frameName + " is missing; the zombie has no picture");
+    }
+    return spriteWithSpriteFrame(frame);
+}
+
+ZombieSprite* ZombieSprite::spriteWithFile(const std::string& fileName) {
+    auto* sprite = new ZombieSprite();
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(fileName);
+    if (!texture) {
+        return autoreleased(sprite, sprite->init());
+    }
+    const engine::Size size = texture->getContentSize();
+    return autoreleased(
+        sprite,
+        sprite->initWithTexture(texture, engine::Rect(0.0f, 0.0f, size.width, size.height), false));
+}

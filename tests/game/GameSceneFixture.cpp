@@ -1,0 +1,101 @@
+#include "GameSceneFixture.h"
+
+#include <filesystem>
+
+#include "Classes/DataManage.h"
+#include "Classes/GameLayer.h"
+#include "Classes/SeededRandomSource.h"
+#include "LevelFixture.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/MessageBox.h"
+#include "engine/core/PlistWriter.h"
+#include "engine/core/SpriteFrameCache.h"
+#include "engine/core/TextureCache.h"
+#include "engine/core/UserDefault.h"
+
+namespace gametest {
+
+namespace fs = std::filesystem;
+
+GameSceneFixture::GameSceneFixture() {
+    engine::Director::resetForTests();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = ::testing::TempDir() + "gamescene_" + info->test_suite_name() + "_" + info->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::copy_file(std::string(GRAVELURK_FIXTURES_DIR) + "/levels/weapons_good.plist",
+                  folder_ + "/weapon_rating.plist");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({folder_, GRAVELURK_RESOURCES_DIR});
+    files->setWritablePath(folder_ + "/");
+    files->setPopupNotify(false);
+    engine::UserDefault::destroyInstance();
+    engine::MessageBox::clearJournal();
+    DataManage* navigation = DataManage::shareData();
+    navigation->knifeHintShown = false;
+    navigation->isPaused = false;
+}
+
+GameSceneFixture::~GameSceneFixture() {
+    layer_ = nullptr;
+    engine::Director::resetForTests();
+    engine::AutoreleasePool::current().drain();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::destroyInstance();
+    fs::remove_all(folder_);
+}
+
+void GameSceneFixture::writeLevel(int heroHp, int timeInterval,
+                                  const std::vector<_ZombieInfo>& groups) {
+    ASSERT_TRUE(engine::PlistWriter::writeToFile(levelDictionary(heroHp, timeInterval, groups),
+                                                 folder_ + "/L_0_0.plist"));
+}
+
+void GameSceneFixture::useLevelFixture(const std::string& fixture) {
+    fs::copy_file(std::string(GRAVELURK_FIXTURES_DIR) + "/levels/" + fixture,
+                  folder_ + "/L_0_0.plist", fs::copy_options::overwrite_existing);
+}
+
+void GameSceneFixture::setWindow(const engine::Size& designSize) {
+    engine::Director& director = engine::Director::getInstance();
+    director.setFrameSize(engine::Size(designSize.width * 2.0f, designSize.height * 2.0f));
+    director.setDesignResolutionSize(designSize.width, designSize.height,
+                                     engine::ResolutionPolicy::NoBorder);
+}
+
+GameLauncher::Launch GameSceneFixture::play(unsigned seed, int chapter, int level) {
+    GameLauncher::Launch launch =
+        GameLauncher::playLevel(chapter, level, std::make_unique<SeededRandomSource>(seed));
+    layer_ = launch.layer;
+    return launch;
+}
+
+void GameSceneFixture::frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+        engine::Director::getInstance().mainLoop(dt);
+    }
+}
+
+void GameSceneFixture::tickTo(int phase, int tick) {
+    for (int guard = 0; guard < 100000; ++guard) {
+        const LevelTimer& timer = layer_->getLevelTimer();
+        if (timer.phase() == phase && timer.tickCount() == tick) {
+            return;
+        }
+        ticks(1);
+    }
+    FAIL() << "the level timer never reached phase " << phase << " tick " << tick;
+}
+
+int GameSceneFixture::childrenAtDepth(int depth) const {
+    int count = 0;
+    for (const engine::Node* child : layer_->getChildren()) {
+        count += child->getZOrder() == depth ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace gametest
