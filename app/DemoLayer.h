@@ -32,8 +32,6 @@ public:
     engine::Sprite* getWalker() const { return walker_; }
     engine::Menu* getMenu() const { return menu_; }
     engine::LabelTTF* getStatus() const { return status_; }
-    engine::ProgressTimer* getBar() const { return bar_; }
-    engine::MotionStreak* getStreak() const { return streak_; }
     engine::TableView* getTable() const { return tableView_; }
 
 private:
