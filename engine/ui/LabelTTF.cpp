@@ -85,8 +85,11 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
 }
 
 float LabelTTF::pixelsPerPoint() {
-    // At least the art's scale, and as many pixels as a point covers on screen.
-    return std::max(getContentScaleFactor(), Director::getInstance().getViewScale());
+    // At least the art's scale, and as many pixels as a point covers on screen: up to a 4K
+    // screen's, beyond which a boxed label's texture would grow to hundreds of megabytes.
+    constexpr float kMostPixelsPerPoint = 8.0f;
+    return std::max(getContentScaleFactor(),
+                    std::min(Director::getInstance().getViewScale(), kMostPixelsPerPoint));
 }
 
 void LabelTTF::visit(Renderer& renderer, const AffineTransform& parentTransform) {

@@ -99,6 +99,16 @@ TEST_F(LabelSharpness, AWindowThatGrowsGetsTheTextDrawnAgainForItsPixels) {
     EXPECT_NEAR(label_->getTexture()->getPixelsWide(), 3 * small, 6);
     EXPECT_NEAR(label_->getContentSize().width, points.width, 2.0f);
     EXPECT_NEAR(label_->getContentSize().height, points.height, 1.0f);
+    // The largest window the program opens is 16384 pixels wide; text stops at eight pixels a
+    // point, a 4K screen's scale, rather than asking for a texture fifty times its size.
+    engine::RecordingRenderer recorder;
+    director().setRenderer(&recorder);
+    director().setFrameSize({16384, 10923});
+    frames(1);
+    EXPECT_NEAR(director().getViewScale(), 16384.0f / 480.0f, 1e-2f);
+    EXPECT_NEAR(label_->getTexture()->getPixelsWide(), 8 * small, 16);
+    EXPECT_NEAR(label_->getContentSize().width, points.width, 2.0f);
+    director().setRenderer(nullptr);
 }
 
 // Renderers that take the nearest texel double and drop glyph columns when a texture sits
