@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -13,6 +14,9 @@ const char kUsage[] =
     "  --fullscreen           fill the screen\n"
     "  --software             draw with SDL's software renderer\n"
     "  --resources DIR        the folder of the game's art, sounds and fonts\n"
+    "  --data DIR             the writable folder for settings and caches\n"
+    "                         (default ~/.local/share/gravelurk)\n"
+    "  --lang CODE            play in this language (en, ja, zh, ko, ...) whatever the locale\n"
     "  --frames N             stop after N frames\n"
     "  --screenshot FILE.png  write the last frame as PNG (with --frames; without a display\n"
     "                         SDL's dummy video driver is used)\n"
@@ -31,6 +35,11 @@ bool parseInt(const char* text, int low, int high, int& out) {
     }
     out = value;
     return true;
+}
+
+bool isLanguageCode(const std::string& code) {
+    return code.size() == 2 && std::islower(static_cast<unsigned char>(code[0])) &&
+           std::islower(static_cast<unsigned char>(code[1]));
 }
 
 constexpr int kChapters = 5;
@@ -70,7 +79,9 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         std::string CommandLine::*field;
     };
     const Text texts[] = {{"--screenshot", &CommandLine::screenshotPath},
-                          {"--resources", &CommandLine::resourceDir}};
+                          {"--resources", &CommandLine::resourceDir},
+                          {"--data", &CommandLine::dataDir},
+                          {"--lang", &CommandLine::language}};
 
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -119,6 +130,10 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             error = "unknown argument " + argument;
             return false;
         }
+    }
+    if (!out.language.empty() && !isLanguageCode(out.language)) {
+        error = "--lang needs a two-letter language code such as en or ja, not " + out.language;
+        return false;
     }
     if (!out.screenshotPath.empty() && out.frames == 0) {
         error = "--screenshot needs --frames";

@@ -18,6 +18,10 @@ struct CommandLine {
     std::string screenshotPath;
     // Empty uses the folder the build generated the content into.
     std::string resourceDir;
+    // Where preferences and caches go; empty uses the desktop's data folder.
+    std::string dataDir;
+    // A two-letter language code that replaces the locale's; empty follows the locale.
+    std::string language;
     // --play C-L: chapter and level as the player counts them (from 1); 0 shows the demo.
     int playChapter = 0;
     int playLevel = 0;

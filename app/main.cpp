@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoApplication.h"
 #include "app/LevelApplication.h"
+#include "app/StartupSettings.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -67,12 +68,10 @@ bool hasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-// The window (or the headless run) with the chosen level in it; touches and keys go to the
-// director, where the game's layers listen.
-int playLevel(const gravelurk::CommandLine& options, const std::string& resources) {
-    gravelurk::LevelApplication game(options.playChapter - 1, options.playLevel - 1, resources,
-                                     options.autoplay);
-    int status;
+// The window, or the headless run, with the application in it. Touches and keys go to the
+// director's dispatchers, where layers and menus listen.
+int run(engine::ApplicationDelegate& application, const gravelurk::CommandLine& options,
+        const std::string& resources) {
     if (options.headless) {
         engine::HeadlessApplication::Options run;
         run.width = options.width;
@@ -80,29 +79,21 @@ int playLevel(const gravelurk::CommandLine& options, const std::string& resource
         run.frames = options.frames;
         run.screenshotPath = options.screenshotPath;
         run.resourceDirs = {resources};
-        status = engine::HeadlessApplication(game).run(run);
-    } else {
-        if (!options.screenshotPath.empty() && !hasDisplay()) {
-            setenv("SDL_VIDEODRIVER", "dummy", 0);
-        }
-        engine::SdlApplication::Options run;
-        run.window.width = options.width;
-        run.window.height = options.height;
-        run.window.fullscreen = options.fullscreen;
-        run.window.softwareRenderer = options.softwareRenderer;
-        run.frames = options.frames;
-        run.screenshotPath = options.screenshotPath;
-        run.resourceDirs = {resources};
-        engine::Director& director = engine::Director::getInstance();
-        status = engine::SdlApplication(game, director.getTouchDispatcher(),
-                                        director.getKeypadDispatcher())
-                     .run(run);
+        return engine::HeadlessApplication(application).run(run);
     }
-    if (!game.refusal().empty()) {
-        std::fprintf(stderr, "gravelurk: level not opened: %s\n", game.refusal().c_str());
-        return 1;
+    if (!options.screenshotPath.empty() && !hasDisplay()) {
+        // Shooting a frame needs no screen: SDL's dummy driver gives a window in memory.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
-    return status;
+    engine::SdlApplication::Options run;
+    run.window.width = options.width;
+    run.window.height = options.height;
+    run.window.fullscreen = options.fullscreen;
+    run.window.softwareRenderer = options.softwareRenderer;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.resourceDirs = {resources};
+    return engine::SdlApplication(application).run(run);
 }
 
 }  // namespace
@@ -121,35 +112,23 @@ int main(int argc, char** argv) {
     if (options.selfCheck) {
         return runSelfCheck();
     }
+    if (!gravelurk::applyStartupSettings(options, GRAVELURK_DEFAULT_RESOURCES_DIR, error)) {
+        std::fprintf(stderr, "gravelurk: %s\n", error.c_str());
+        return 2;
+    }
     const std::string resources =
         options.resourceDir.empty() ? GRAVELURK_DEFAULT_RESOURCES_DIR : options.resourceDir;
 
     if (options.playChapter > 0) {
-        return playLevel(options, resources);
+        gravelurk::LevelApplication game(options.playChapter - 1, options.playLevel - 1, resources,
+                                         options.autoplay);
+        const int status = run(game, options, resources);
+        if (!game.refusal().empty()) {
+            std::fprintf(stderr, "gravelurk: level not opened: %s\n", game.refusal().c_str());
+            return 1;
+        }
+        return status;
     }
-    engine::TouchDispatcher touches;
-    engine::KeypadDispatcher keys;
-    gravelurk::DemoApplication game(touches, keys);
-    if (options.headless) {
-        engine::HeadlessApplication::Options run;
-        run.width = options.width;
-        run.height = options.height;
-        run.frames = options.frames;
-        run.screenshotPath = options.screenshotPath;
-        run.resourceDirs = {resources};
-        return engine::HeadlessApplication(game).run(run);
-    }
-    if (!options.screenshotPath.empty() && !hasDisplay()) {
-        // Shooting a frame needs no screen: SDL's dummy driver gives a window in memory.
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
-    engine::SdlApplication::Options run;
-    run.window.width = options.width;
-    run.window.height = options.height;
-    run.window.fullscreen = options.fullscreen;
-    run.window.softwareRenderer = options.softwareRenderer;
-    run.frames = options.frames;
-    run.screenshotPath = options.screenshotPath;
-    run.resourceDirs = {resources};
-    return engine::SdlApplication(game, touches, keys).run(run);
+    gravelurk::DemoApplication game;
+    return run(game, options, resources);
 }

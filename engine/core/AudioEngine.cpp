@@ -27,7 +27,29 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_->setBackgroundMusicVolume(musicVolume_);
 }
 
+void AudioEngine::setJournalLimit(std::size_t entries) {
+    journalLimit_ = entries;
+    trimJournal();
+}
+
+void AudioEngine::trimJournal() {
+    if (journal_.size() > journalLimit_) {
+        journal_.erase(journal_.begin(),
+                       journal_.end() - static_cast<std::ptrdiff_t>(journalLimit_));
+    }
+}
+
 void AudioEngine::record(const char* call, const std::string& file, unsigned id, float value) {
+    if (journalLimit_ == 0) {
+        return;
+    }
+    // Dropping a quarter at a time keeps a long session's journal bounded without moving the
+    // whole of it on every sound.
+    if (journal_.size() >= journalLimit_ + journalLimit_ / 4) {
+        journal_.erase(
+            journal_.begin(),
+            journal_.begin() + static_cast<std::ptrdiff_t>(journal_.size() - journalLimit_ + 1));
+    }
     journal_.push_back(AudioJournalEntry{call, file, id, value});
 }
 

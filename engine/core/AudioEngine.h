@@ -55,15 +55,23 @@ public:
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume_; }
 
+    // The newest calls, oldest first: at least the last getJournalLimit() of them, and never
+    // more than a quarter above that, so a long session does not grow it without end.
     const std::vector<AudioJournalEntry>& journal() const { return journal_; }
     void clearJournal() { journal_.clear(); }
+    static constexpr std::size_t kDefaultJournalLimit = 4096;
+    // 0 keeps no journal at all; a lower limit drops the oldest entries at once.
+    void setJournalLimit(std::size_t entries);
+    std::size_t getJournalLimit() const { return journalLimit_; }
 
 private:
+    void trimJournal();
     void record(const char* call, const std::string& file = {}, unsigned id = 0,
                 float value = 0.0f);
 
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioJournalEntry> journal_;
+    std::size_t journalLimit_ = kDefaultJournalLimit;
     unsigned lastEffectId_ = 0;
     float effectsVolume_ = 1.0f;
     float musicVolume_ = 1.0f;

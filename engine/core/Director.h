@@ -97,6 +97,9 @@ public:
     // Window pixels (origin top left) to design points (origin lower left), and back.
     Point convertToGL(const Point& viewPoint) const;
     Point convertToUI(const Point& designPoint) const;
+    // Frame pixels per design point: how large a point is on screen, along the axis that
+    // stretches more. Text drawn at this scale stays sharp however large the window is.
+    float getViewScale() const { return scaleX_ > scaleY_ ? scaleX_ : scaleY_; }
     float getContentScaleFactor() const;
     void setContentScaleFactor(float factor);
 

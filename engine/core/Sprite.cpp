@@ -92,7 +92,8 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
         return;
     }
     const RefPtr<SpriteFrame> keep(frame);
-    const float scale = getContentScaleFactor();
+    const float scale =
+        frame->getTexture() ? frame->getTexture()->getPixelsPerPoint() : getContentScaleFactor();
     const Rect& pixels = frame->getRectInPixels();
     setTextureWithoutRect(frame->getTexture());
     showRegion(Rect(pixels.origin / scale, pixels.size / scale), frame->isRotated(),
@@ -102,7 +103,7 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
 
 SpriteFrame* Sprite::displayFrame() {
     if (!frame_ && texture_) {
-        const float scale = getContentScaleFactor();
+        const float scale = texture_->getPixelsPerPoint();
         frame_ = SpriteFrame::create(texture_.get(), Rect(rect_.origin * scale, rect_.size * scale),
                                      rotated_, frameOffset_, getContentSize());
     }
@@ -165,7 +166,7 @@ void Sprite::updateQuad() const {
         return;
     }
     // Texture coordinates of the upright picture's corners, v downwards from the top row.
-    const float scale = getContentScaleFactor();
+    const float scale = texture_->getPixelsPerPoint();
     const float texWidth = static_cast<float>(texture_->getPixelsWide());
     const float texHeight = static_cast<float>(texture_->getPixelsHigh());
     const float x0 = rect_.origin.x * scale / texWidth;

@@ -1,6 +1,6 @@
 #include "engine/core/SpriteFrame.h"
 
-#include "engine/core/ContentScale.h"
+#include "engine/core/Texture2D.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rectInPixels, b
     frame->rotated_ = rotated;
     frame->offset_ = offset;
     // An untrimmed frame is as large as its rectangle.
-    const float scale = getContentScaleFactor();
+    const float scale = texture->getPixelsPerPoint();
     frame->originalSize_ =
         (originalSize.width > 0 && originalSize.height > 0)
             ? originalSize

@@ -23,8 +23,12 @@ Texture2D* Texture2D::createWithPixels(std::vector<std::uint8_t> rgba, int width
     return texture;
 }
 
+float Texture2D::getPixelsPerPoint() const {
+    return pixelsPerPoint_ > 0.0f ? pixelsPerPoint_ : getContentScaleFactor();
+}
+
 Size Texture2D::getContentSize() const {
-    const float scale = getContentScaleFactor();
+    const float scale = getPixelsPerPoint();
     return {static_cast<float>(width_) / scale, static_cast<float>(height_) / scale};
 }
 

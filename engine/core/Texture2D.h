@@ -21,8 +21,12 @@ public:
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
-    // The size in points: pixels divided by the director's content scale factor.
+    // The size in points: pixels divided by the pixels per point.
     Size getContentSize() const;
+    // The director's content scale factor unless the texture was made at a scale of its own
+    // (text drawn at the screen's pixels per point); 0 goes back to the content scale factor.
+    float getPixelsPerPoint() const;
+    void setPixelsPerPoint(float pixelsPerPoint) { pixelsPerPoint_ = pixelsPerPoint; }
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
     // Distinct for every texture of the process; renderers batch and cache by it.
     std::uint64_t getUniqueId() const { return uniqueId_; }
@@ -39,6 +43,7 @@ private:
     std::vector<std::uint8_t> pixels_;
     int width_ = 0;
     int height_ = 0;
+    float pixelsPerPoint_ = 0.0f;
     std::uint64_t uniqueId_ = 0;
     void* backendHandle_ = nullptr;
     std::function<void(void*)> backendDeleter_;

@@ -1,7 +1,11 @@
 #include "engine/ui/LabelTTF.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/core/ContentScale.h"
+#include "engine/core/Director.h"
 
 namespace engine {
 
@@ -80,6 +84,41 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
     }
 }
 
+float LabelTTF::pixelsPerPoint() {
+    // At least the art's scale, and as many pixels as a point covers on screen: up to a 4K
+    // screen's, beyond which a boxed label's texture would grow to hundreds of megabytes.
+    constexpr float kMostPixelsPerPoint = 8.0f;
+    return std::max(getContentScaleFactor(),
+                    std::min(Director::getInstance().getViewScale(), kMostPixelsPerPoint));
+}
+
+void LabelTTF::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+    // The window changed size or went full screen: draw the text again for its new pixels.
+    if (rasterizedScale_ > 0.0f && rasterizedScale_ != pixelsPerPoint()) {
+        rasterize();
+    }
+    Sprite::visit(renderer, parentTransform);
+}
+
+void LabelTTF::draw(Renderer& renderer, const AffineTransform& transform) {
+    if (!getTexture() || transform.b != 0.0f || transform.c != 0.0f) {
+        Sprite::draw(renderer, transform);
+        return;
+    }
+    // Upright text lands on whole screen pixels: a texture placed half a pixel off is sampled
+    // unevenly, and nearest-texel renderers then double some glyph columns and drop others.
+    const Director& director = Director::getInstance();
+    const Vertex& topLeft = getQuad()[2];
+    const Point corner = transform.apply(Point(topLeft.x, topLeft.y));
+    const Point onScreen = director.convertToUI(corner);
+    const Point snapped =
+        director.convertToGL(Point(std::round(onScreen.x), std::round(onScreen.y)));
+    AffineTransform aligned = transform;
+    aligned.tx += snapped.x - corner.x;
+    aligned.ty += snapped.y - corner.y;
+    Sprite::draw(renderer, aligned);
+}
+
 void LabelTTF::rasterize() {
     if (!initialised_) {
         return;
@@ -87,8 +126,9 @@ void LabelTTF::rasterize() {
     const Size box = style_.dimensions;
     Texture2D* texture = nullptr;
     TextRasterizer* rasterizer = TextRasterizer::current();
+    rasterizedScale_ = 0.0f;
     if (!text_.empty() && rasterizer) {
-        const float scale = getContentScaleFactor();
+        const float scale = pixelsPerPoint();
         TextStyle pixels = style_;
         pixels.fontSize = style_.fontSize * scale;
         pixels.dimensions = box * scale;
@@ -96,7 +136,10 @@ void LabelTTF::rasterize() {
         if (rasterizer->rasterize(text_, pixels, drawn)) {
             texture = Texture2D::createWithPixels(std::move(drawn.rgba), drawn.width, drawn.height);
         }
-        if (!texture) {
+        if (texture) {
+            texture->setPixelsPerPoint(scale);
+            rasterizedScale_ = scale;
+        } else {
             logWarning("LabelTTF: cannot draw \"" + text_ + "\" in font \"" + style_.fontName +
                        "\"");
         }

@@ -9,7 +9,10 @@ namespace engine {
 
 // Text drawn with a system font through the installed text rasterizer. The text is drawn into
 // a texture once and again only when the text or its style changes; colour and opacity tint
-// the texture like any sprite's. The content size is the box size when one is given, else the
+// the texture like any sprite's. Text is drawn at the screen's pixels per point (at least the
+// content scale factor's), and again when that changes, and upright labels are placed on whole
+// pixels, so text stays sharp in any window. The
+// content size is the box size when one is given, else the
 // drawn text's size.
 class LabelTTF : public Sprite {
 public:
@@ -37,13 +40,19 @@ public:
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const { return style_.verticalAlignment; }
 
+    void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
+    void draw(Renderer& renderer, const AffineTransform& transform) override;
+
 private:
+    static float pixelsPerPoint();
     void rasterize();
 
     std::string text_;
     // In points; scaled to pixels for the rasterizer.
     TextStyle style_;
     bool initialised_ = false;
+    // The pixels per point of the texture shown; 0 while no text is drawn.
+    float rasterizedScale_ = 0.0f;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -154,6 +155,31 @@ TEST(AudioEngine, HeadlessMusicStateFollowsTheCalls) {
         steps[i].call();
         EXPECT_EQ(audio.isBackgroundMusicPlaying(), steps[i].playing) << "step " << i;
     }
+}
+
+TEST(AudioEngine, TheJournalKeepsTheNewestCallsWithinItsLimitOrNoneWhenOff) {
+    AudioEngine audio;
+    audio.setJournalLimit(8);
+    for (unsigned i = 0; i < 1000; ++i) {
+        audio.stopEffect(i + 1);
+        ASSERT_LE(audio.journal().size(), 10u) << i;
+        ASSERT_GE(audio.journal().size(), std::min(i + 1, 8u)) << i;
+        ASSERT_EQ(audio.journal().back().id, i + 1);
+    }
+    // Oldest first, none missing in between.
+    for (std::size_t i = 1; i < audio.journal().size(); ++i) {
+        EXPECT_EQ(audio.journal()[i].id, audio.journal()[i - 1].id + 1);
+    }
+    audio.setJournalLimit(3);
+    EXPECT_EQ(
+        audio.journal(),
+        (Journal{{"stopEffect", {}, 998}, {"stopEffect", {}, 999}, {"stopEffect", {}, 1000}}));
+
+    audio.setJournalLimit(0);
+    EXPECT_TRUE(audio.journal().empty());
+    EXPECT_NE(audio.playEffect("hit.wav"), 0u);  // the sound still plays
+    EXPECT_TRUE(audio.journal().empty());
+    EXPECT_EQ(AudioEngine().getJournalLimit(), AudioEngine::kDefaultJournalLimit);
 }
 
 TEST(AudioEngine, TheProcessWideEngineIsOne) {

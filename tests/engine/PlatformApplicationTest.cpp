@@ -124,8 +124,6 @@ protected:
         options_.window.height = 300;
     }
     SdlApplication::Options options_;
-    TouchDispatcher touches_;
-    KeypadDispatcher keys_;
 };
 
 TEST_F(PlatformSdlApplication, OpensTheWindowRunsTheFramesAndShootsTheLastBeforePresenting) {
@@ -133,7 +131,7 @@ TEST_F(PlatformSdlApplication, OpensTheWindowRunsTheFramesAndShootsTheLastBefore
     Game game([&](float dt) { steps.push_back(dt); });
     options_.frames = 4;
     options_.screenshotPath = ::testing::TempDir() + "platform_window_run.png";
-    EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 0);
+    EXPECT_EQ(SdlApplication(game).run(options_), 0);
     EXPECT_EQ(director().getTotalFrames(), 4u);
     ASSERT_EQ(steps.size(), 3u);
     for (float dt : steps) {
@@ -147,7 +145,7 @@ TEST_F(PlatformSdlApplication, WithoutADisplayItRunsOnlyASetNumberOfFrames) {
     int frames = 0;
     Game game([&](float) { ++frames; });
     LogCapture log;
-    EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 1);
+    EXPECT_EQ(SdlApplication(game).run(options_), 1);
     EXPECT_TRUE(log.contains("no display"));
     EXPECT_EQ(frames, 0);
 }
@@ -160,43 +158,50 @@ SDL_Window* theWindow() {
     return window;
 }
 
-// The game clicks at the window's top-left corner, the window is resized, and at last closed,
-// all through SDL's own queue; the click must reach the dispatcher in design points and the
-// director must follow the new frame.
+// The game clicks at the window's top-left corner, the window is resized, and at last closed
+// (a quit, or the window's own close event), all through SDL's own queue; the click must reach
+// the director's dispatcher, the one layers and menus use, in design points and the director
+// must follow the new frame.
 TEST_F(PlatformSdlApplication, EventsReachTheDispatchersAndClosingTheWindowEndsTheLoop) {
-    struct Clicks : TargetedTouchDelegate {
-        bool onTouchBegan(Touch* touch) override {
-            at.push_back(touch->getLocation());
-            return true;
-        }
-        std::vector<Point> at;
-    } clicks;
-    touches_.addTargetedDelegate(&clicks, 0, true);
-    int frame = 0;
-    Game game([&](float) {
-        ++frame;
-        SDL_Event event{};
-        if (frame == 2) {
-            event.type = SDL_MOUSEBUTTONDOWN;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = 0;
-            event.button.y = 0;
-            SDL_PushEvent(&event);
-        } else if (frame == 3) {
-            SDL_SetWindowSize(theWindow(), 640, 320);
-        } else if (frame == 5) {
-            event.type = SDL_QUIT;
-            SDL_PushEvent(&event);
-        }
-    });
-    options_.frames = 100;  // a bound in case the close never arrives
-    EXPECT_EQ(SdlApplication(game, touches_, keys_).run(options_), 0);
-    touches_.removeAllDelegates();
-    EXPECT_EQ(frame, 5);
-    ASSERT_EQ(clicks.at.size(), 1u);
-    EXPECT_TRUE(clicks.at[0].fuzzyEquals(Point(0, 320), 1e-3f));
-    EXPECT_FLOAT_EQ(director().getFrameSize().width, 640.0f);
-    EXPECT_FLOAT_EQ(director().getFrameSize().height, 320.0f);
+    for (const Uint32 closeEvent : {SDL_QUIT, SDL_WINDOWEVENT}) {
+        SCOPED_TRACE(closeEvent);
+        Director::resetForTests();
+        struct Clicks : TargetedTouchDelegate {
+            bool onTouchBegan(Touch* touch) override {
+                at.push_back(touch->getLocation());
+                return true;
+            }
+            std::vector<Point> at;
+        } clicks;
+        director().getTouchDispatcher().addTargetedDelegate(&clicks, 0, true);
+        int frame = 0;
+        Game game([&](float) {
+            ++frame;
+            SDL_Event event{};
+            if (frame == 2) {
+                event.type = SDL_MOUSEBUTTONDOWN;
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.x = 0;
+                event.button.y = 0;
+                SDL_PushEvent(&event);
+            } else if (frame == 3) {
+                SDL_SetWindowSize(theWindow(), 640, 320);
+            } else if (frame == 5) {
+                event.type = closeEvent;
+                event.window.event = SDL_WINDOWEVENT_CLOSE;
+                event.window.windowID = SDL_GetWindowID(theWindow());
+                SDL_PushEvent(&event);
+            }
+        });
+        options_.frames = 100;  // a bound in case the close never arrives
+        EXPECT_EQ(SdlApplication(game).run(options_), 0);
+        director().getTouchDispatcher().removeAllDelegates();
+        EXPECT_EQ(frame, 5);
+        ASSERT_EQ(clicks.at.size(), 1u);
+        EXPECT_TRUE(clicks.at[0].fuzzyEquals(Point(0, 320), 1e-3f));
+        EXPECT_FLOAT_EQ(director().getFrameSize().width, 640.0f);
+        EXPECT_FLOAT_EQ(director().getFrameSize().height, 320.0f);
+    }
 }
 
 }  // namespace

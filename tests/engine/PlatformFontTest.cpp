@@ -4,7 +4,6 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/ContentScale.h"
 #include "engine/core/Texture2D.h"
 #include "engine/platform/sdl/SdlFontRasterizer.h"
 #include "tests/engine/PlatformScreenshotFixture.h"
@@ -47,17 +46,21 @@ Ink inkOf(const Texture2D* texture) {
 class PlatformFont : public ::testing::Test {
 protected:
     void SetUp() override {
-        setContentScaleFactor(1.0f);
         rasterizer_ = SdlFontRasterizer::create({});
         ASSERT_NE(rasterizer_, nullptr);
     }
-    Texture2D* draw(const std::string& text, FontDefinition font) {
-        return rasterizer_->rasterize(text, font);
+    // The drawn text as a texture, or null when nothing was drawn.
+    Texture2D* draw(const std::string& text, const TextStyle& style) {
+        RasterizedText drawn;
+        if (!rasterizer_->rasterize(text, style, drawn)) {
+            return nullptr;
+        }
+        return Texture2D::createWithPixels(std::move(drawn.rgba), drawn.width, drawn.height);
     }
-    static FontDefinition font(const std::string& name, float size, Size box = Size(),
-                               TextHAlignment h = TextHAlignment::Center,
-                               TextVAlignment v = TextVAlignment::Top) {
-        return FontDefinition{name, size, box, h, v};
+    static TextStyle font(const std::string& name, float size, Size box = Size(),
+                          TextHAlignment h = TextHAlignment::Center,
+                          TextVAlignment v = TextVAlignment::Top) {
+        return TextStyle{name, size, box, h, v};
     }
 
     AutoreleasePool pool_;
@@ -103,10 +106,8 @@ TEST_F(PlatformFont, DrawsWhiteTextAsWideAsItNeedsAndBoldWider) {
     EXPECT_TRUE(ink.allWhite);
     EXPECT_GT(inkOf(bold).pixels, ink.pixels);
 
-    // At two pixels a point the same label has twice the pixels.
-    setContentScaleFactor(2.0f);
-    RefPtr<Texture2D> sharp = draw("Zombies 123", font("Helvetica", 20));
-    setContentScaleFactor(1.0f);
+    // Sizes are pixels: twice the size, twice the pixels.
+    RefPtr<Texture2D> sharp = draw("Zombies 123", font("Helvetica", 40));
     EXPECT_NEAR(sharp->getPixelsWide(), 2 * regular->getPixelsWide(), 4);
 
     EXPECT_EQ(draw("", font("Helvetica", 20)), nullptr);

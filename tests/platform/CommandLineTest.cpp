@@ -15,10 +15,10 @@ bool parse(std::vector<const char*> arguments, CommandLine& out, std::string& er
 TEST(CommandLine, ReadsEveryOption) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(
-        parse({"--width", "1136", "--height", "640", "--fullscreen", "--software", "--resources",
-               "/tmp/res", "--frames", "30", "--screenshot", "out.png", "--headless"},
-              line, error))
+    ASSERT_TRUE(parse({"--width", "1136", "--height", "640", "--fullscreen", "--software",
+                       "--resources", "/tmp/res", "--frames", "30", "--screenshot", "out.png",
+                       "--headless", "--data", "/tmp/saves", "--lang", "ja"},
+                      line, error))
         << error;
     EXPECT_EQ(line.width, 1136);
     EXPECT_EQ(line.height, 640);
@@ -26,6 +26,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(line.softwareRenderer);
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.resourceDir, "/tmp/res");
+    EXPECT_EQ(line.dataDir, "/tmp/saves");
+    EXPECT_EQ(line.language, "ja");
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(line.screenshotPath, "out.png");
     EXPECT_FALSE(line.help);
@@ -52,6 +54,10 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--height", "640px"}, "--height needs"},
         {{"--frames", "-3"}, "--frames needs"},
         {{"--resources"}, "--resources needs a value"},
+        {{"--data", ""}, "--data needs a value"},
+        {{"--lang"}, "--lang needs a value"},
+        {{"--lang", "japanese"}, "--lang needs a two-letter language code"},
+        {{"--lang", "JA"}, "not JA"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},

@@ -1,7 +1,5 @@
 #include "tests/ui/PlatformFontBridge.h"
 
-#include "engine/base/RefPtr.h"
-#include "engine/core/Texture2D.h"
 #include "engine/platform/sdl/SdlFontRasterizer.h"
 
 namespace SHUI {
@@ -15,19 +13,19 @@ public:
     bool draw(const std::string& text, const std::string& fontName, float fontSize, float boxWidth,
               float boxHeight, int hAlignment, int vAlignment, std::vector<std::uint8_t>& rgba,
               int& width, int& height) override {
-        engine::FontDefinition font;
-        font.fontName = fontName;
-        font.fontSize = fontSize;
-        font.dimensions = {boxWidth, boxHeight};
-        font.hAlignment = static_cast<engine::TextHAlignment>(hAlignment);
-        font.vAlignment = static_cast<engine::TextVAlignment>(vAlignment);
-        const engine::RefPtr<engine::Texture2D> drawn(fonts_->rasterize(text, font));
-        if (!drawn) {
+        engine::TextStyle style;
+        style.fontName = fontName;
+        style.fontSize = fontSize;
+        style.dimensions = {boxWidth, boxHeight};
+        style.horizontalAlignment = static_cast<engine::TextHAlignment>(hAlignment);
+        style.verticalAlignment = static_cast<engine::TextVAlignment>(vAlignment);
+        engine::RasterizedText drawn;
+        if (!fonts_->rasterize(text, style, drawn)) {
             return false;
         }
-        rgba = drawn->getPixels();
-        width = drawn->getPixelsWide();
-        height = drawn->getPixelsHigh();
+        rgba = std::move(drawn.rgba);
+        width = drawn.width;
+        height = drawn.height;
         return true;
     }
 

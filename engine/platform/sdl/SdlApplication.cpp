@@ -39,11 +39,11 @@ private:
 // Runs the loop once SDL, the window and the back ends are up.
 class Loop {
 public:
-    Loop(ApplicationDelegate& application, SdlWindow& window, TouchDispatcher& touches,
-         KeypadDispatcher& keys)
+    Loop(ApplicationDelegate& application, SdlWindow& window)
         : window_(window),
           director_(Director::getInstance()),
-          input_(touches, keys, [this](const Point& p) { return director_.convertToGL(p); }),
+          input_(director_.getTouchDispatcher(), director_.getKeypadDispatcher(),
+                 [this](const Point& p) { return director_.convertToGL(p); }),
           lifecycle_(application, window.getRenderer()) {
         lifecycle_.setResizeHandler([this] { followFrame(); });
         followFrame();
@@ -89,7 +89,10 @@ private:
     bool handleEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) {
+            // The window's close button; SDL also turns it into a quit when it is the last
+            // window, but not for every driver or hint setting.
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 return false;
             }
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -149,7 +152,7 @@ int SdlApplication::run(const Options& options) {
             director.setRenderer(&window->getRenderer());
             director.setFrameSize(window->getFrameSize());
             if (application_.applicationDidFinishLaunching()) {
-                Loop loop(application_, *window, touches_, keys_);
+                Loop loop(application_, *window);
                 status = loop.run(options.frames, options.screenshotPath);
             } else {
                 logError("SdlApplication: the game did not launch");

@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/KeypadDispatcher.h"
-#include "engine/core/TouchDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/platform/sdl/SdlWindow.h"
 
 namespace engine {
 
 // The desktop run loop: opens the window, puts the SDL back ends in place, launches the game
-// and then, frame by frame, hands SDL's events to the dispatchers and the life cycle, runs the
+// and then, frame by frame, hands SDL's events to the director's touch and keypad dispatchers
+// (the ones layers and menus register with) and to the life cycle, runs the
 // director with the real time that passed and waits out the rest of the frame interval. A
 // minimised window runs no frames; F11 switches full-screen mode. Closing the window or
 // Director::end() ends the loop.
@@ -26,9 +25,7 @@ public:
         std::string screenshotPath;
     };
 
-    SdlApplication(ApplicationDelegate& application, TouchDispatcher& touches,
-                   KeypadDispatcher& keys)
-        : application_(application), touches_(touches), keys_(keys) {}
+    explicit SdlApplication(ApplicationDelegate& application) : application_(application) {}
 
     // 0 after a clean end; 1 when SDL, the window or the game's launch failed, the screenshot
     // could not be written, or there is no display to run on without a frame limit.
@@ -36,8 +33,6 @@ public:
 
 private:
     ApplicationDelegate& application_;
-    TouchDispatcher& touches_;
-    KeypadDispatcher& keys_;
 };
 
 }  // namespace engine

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/core/ContentScale.h"
-#include "engine/core/Texture2D.h"
 #include "engine/platform/Utf8.h"
 
 namespace engine {
@@ -63,8 +61,8 @@ std::vector<std::u32string> paragraphsOf(const std::u32string& text) {
     return paragraphs;
 }
 
-int toPixels(float points, float scale) {
-    return std::max(0, static_cast<int>(std::lround(points * scale)));
+int toPixels(float size) {
+    return std::max(0, static_cast<int>(std::lround(size)));
 }
 
 }  // namespace
@@ -151,25 +149,25 @@ std::vector<std::u32string> SdlFontRasterizer::wrap(const std::u32string& paragr
     return lines;
 }
 
-Texture2D* SdlFontRasterizer::rasterize(const std::string& utf8Text, const FontDefinition& font) {
+bool SdlFontRasterizer::rasterize(const std::string& utf8Text, const TextStyle& style,
+                                  RasterizedText& out) {
     if (utf8Text.empty()) {
-        return nullptr;
+        return false;
     }
     library_->closeAllIfCrowded();
-    const float scale = getContentScaleFactor();
-    const int pixelSize = std::max(1, toPixels(font.fontSize, scale));
-    Fonts fonts{library_->open(library_->pathFor(font.fontName), pixelSize), {}};
+    const int pixelSize = std::max(1, toPixels(style.fontSize));
+    Fonts fonts{library_->open(library_->pathFor(style.fontName), pixelSize), {}};
     for (const std::string& path : library_->fallbackPaths()) {
         if (TTF_Font* fallback = library_->open(path, pixelSize)) {
             fonts.fallbacks.push_back(fallback);
         }
     }
     if (!fonts.main) {
-        logError("SdlFontRasterizer: no font for \"" + font.fontName + "\"");
-        return nullptr;
+        logError("SdlFontRasterizer: no font for \"" + style.fontName + "\"");
+        return false;
     }
-    const int boxWidth = toPixels(font.dimensions.width, scale);
-    const int boxHeight = toPixels(font.dimensions.height, scale);
+    const int boxWidth = toPixels(style.dimensions.width);
+    const int boxHeight = toPixels(style.dimensions.height);
 
     std::vector<Line> lines;
     for (const std::u32string& paragraph : paragraphsOf(decodeUtf8(utf8Text))) {
@@ -195,23 +193,23 @@ Texture2D* SdlFontRasterizer::rasterize(const std::string& utf8Text, const FontD
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!canvas) {
         logError(std::string("SdlFontRasterizer: no surface: ") + SDL_GetError());
-        return nullptr;
+        return false;
     }
     // White under zero alpha, so that blending glyph edges onto it keeps them white.
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
     int top = 0;
-    if (font.vAlignment == TextVAlignment::Center) {
+    if (style.verticalAlignment == TextVAlignment::Center) {
         top = (height - textHeight) / 2;
-    } else if (font.vAlignment == TextVAlignment::Bottom) {
+    } else if (style.verticalAlignment == TextVAlignment::Bottom) {
         top = height - textHeight;
     }
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         int x = 0;
-        if (font.hAlignment == TextHAlignment::Center) {
+        if (style.horizontalAlignment == TextHAlignment::Center) {
             x = (width - line.width) / 2;
-        } else if (font.hAlignment == TextHAlignment::Right) {
+        } else if (style.horizontalAlignment == TextHAlignment::Right) {
             x = width - line.width;
         }
         const int baseline = top + static_cast<int>(i) * lineSkip + ascent;
@@ -233,7 +231,10 @@ Texture2D* SdlFontRasterizer::rasterize(const std::string& utf8Text, const FontD
                   rgba.begin() + static_cast<std::ptrdiff_t>(row) * width * 4);
     }
     SDL_FreeSurface(canvas);
-    return Texture2D::createWithPixels(std::move(rgba), width, height);
+    out.rgba = std::move(rgba);
+    out.width = width;
+    out.height = height;
+    return true;
 }
 
 }  // namespace engine

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FontRasterizer.h"
 #include "engine/platform/sdl/SdlFontLibrary.h"
+#include "engine/ui/TextRasterizer.h"
 
 namespace engine {
 
 // Draws labels with SDL2_ttf. Each character comes from the label's font when it has the glyph
 // and otherwise from the first fallback that has it, so mixed texts are drawn in runs of one font
 // each. Lines break at newlines and, with a box width, between words or between CJK characters; a
-// word wider than the box is broken where it must. Text is drawn at the content scale factor's
-// pixels per point.
-class SdlFontRasterizer : public FontRasterizer {
+// word wider than the box is broken where it must. Sizes arrive in pixels: the label chooses how
+// many pixels a point gets.
+class SdlFontRasterizer : public TextRasterizer {
 public:
     // Null when SDL_ttf cannot start (the reason is logged).
     static std::unique_ptr<SdlFontRasterizer> create(std::vector<std::string> resourceDirs);
@@ -24,7 +24,8 @@ public:
     SdlFontRasterizer(const SdlFontRasterizer&) = delete;
     SdlFontRasterizer& operator=(const SdlFontRasterizer&) = delete;
 
-    Texture2D* rasterize(const std::string& utf8Text, const FontDefinition& font) override;
+    bool rasterize(const std::string& utf8Text, const TextStyle& style,
+                   RasterizedText& out) override;
 
     const SdlFontLibrary& getLibrary() const { return *library_; }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 SdlServices::SdlServices(const Options& options)
     : fonts_(SdlFontRasterizer::create(options.resourceDirs)) {
-    FontRasterizer::setCurrent(fonts_.get());
+    TextRasterizer::setCurrent(fonts_.get());
+    TextureSource::setCurrent(&textures_);
     if (options.audio) {
         SdlAudioBackend::Options audio;
         audio.resolve = [dirs = options.resourceDirs](const std::string& file) {
@@ -34,7 +35,8 @@ SdlServices::~SdlServices() {
     if (hasAudio_) {
         AudioEngine::getInstance().setBackend(nullptr);
     }
-    FontRasterizer::setCurrent(nullptr);
+    TextureSource::setCurrent(nullptr);
+    TextRasterizer::setCurrent(nullptr);
 }
 
 }  // namespace engine

@@ -1,0 +1,34 @@
+#include "app/StartupSettings.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/FileUtils.h"
+#include "support/locale/SHDeviceLanguage.h"
+
+namespace gravelurk {
+
+bool applyStartupSettings(const CommandLine& options, const std::string& defaultResources,
+                          std::string& error) {
+    if (!options.dataDir.empty()) {
+        std::error_code failure;
+        std::filesystem::create_directories(options.dataDir, failure);
+        if (failure) {
+            error = "cannot create the data folder " + options.dataDir + ": " + failure.message();
+            return false;
+        }
+        if (access(options.dataDir.c_str(), W_OK | X_OK) != 0) {
+            error = "the data folder " + options.dataDir + " is not a writable folder";
+            return false;
+        }
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({options.resourceDir.empty() ? defaultResources : options.resourceDir});
+    files->setWritablePath(options.dataDir);
+    SHDeviceLanguage::setOverride(options.language);
+    return true;
+}
+
+}  // namespace gravelurk
