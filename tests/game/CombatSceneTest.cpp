@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/AutoplayBot.h"
 #include "Classes/GameCombat.h"
@@ -253,6 +254,30 @@ TEST_P(AttackCycleSceneTest, HitsTheHeroOverAndOver) {
     ASSERT_TRUE(runUntil([&] { return layer_->getHeroHp() <= 100000 - 3 * 7; }, 40.0f))
         << "hero hp " << layer_->getHeroHp();
     EXPECT_EQ((100000 - layer_->getHeroHp()) % 7, 0);
+}
+
+// An ordinary swing lasts its frames at whole milliseconds each: 13 frames of trunc(800 / 13) =
+// 61 ms put 0.793 s between two hits.
+TEST_F(CombatSceneTest, AnOrdinaryZombieHitsOnceEveryCycle) {
+    _ZombieInfo attacker = gametest::walker(3, 1);
+    attacker.speed = 300;
+    attacker.frequency = 800;
+    writeLevel(100000, 3000, {attacker});
+    ASSERT_NE(play().layer, nullptr);
+    std::vector<int> hitFrames;
+    int hp = 100000;
+    for (int frame = 0; frame < 60 * 30 && hitFrames.size() < 4; ++frame) {
+        frames(1, kFrame);
+        if (layer_->getHeroHp() != hp) {
+            hp = layer_->getHeroHp();
+            hitFrames.push_back(frame);
+        }
+    }
+    ASSERT_EQ(hitFrames.size(), 4u);
+    for (std::size_t i = 1; i < hitFrames.size(); ++i) {
+        EXPECT_NEAR(static_cast<float>(hitFrames[i] - hitFrames[i - 1]) * kFrame, 13 * 0.061f,
+                    1.5f * kFrame);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest, ::testing::Values(1, 4, 8, 9, 12, 14, 17));
