@@ -1,0 +1,263 @@
+// Bunnymark: N moving, turning, tinted sprites from one atlas, drawn by our engine, by raw SDL
+// (one SDL_RenderGeometry call a frame, the ceiling of our back end) and by SFML's vertex array
+// (a peer), on SDL's software renderer and on Mesa's llvmpipe. Each run is a process of its own,
+// pinned with taskset; the table shows the median of the repeats and the last line the engine's
+// throughput against raw SDL on the worse of the two renderers.
+//
+//   bench_bunnymark [--sprites N] [--repeats R] [--frames F] [--warmup W] [--cpus LIST]
+//                   [--snapshots DIR]
+//   bench_bunnymark --run engine|raw|sfml software|opengl [--sprites N] [--frames F]
+//                   [--warmup W] [--snapshot FILE]      (one run, what the driver starts)
+//
+// It needs an X display; bench/bunnymark/run.sh starts Xvfb and runs it.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/bunnymark/Runners.h"
+
+namespace {
+
+using bunnymark::Backend;
+using bunnymark::RunResult;
+using bunnymark::RunSettings;
+
+struct Options {
+    RunSettings run;
+    int repeats = 5;
+    std::string cpus = "2-4";
+    std::string snapshotDir;
+    std::string childRunner;
+    std::string childBackend;
+};
+
+bool parseCount(const char* text, int& value) {
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || parsed <= 0 || parsed > 1000000) {
+        return false;
+    }
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    if (const char* cpus = std::getenv("BUNNYMARK_CPUS")) {
+        options.cpus = cpus;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (name == "--run" && i + 2 < argc) {
+            options.childRunner = argv[++i];
+            options.childBackend = argv[++i];
+        } else if (name == "--sprites" && hasValue) {
+            if (!parseCount(argv[++i], options.run.sprites))
+                return false;
+        } else if (name == "--frames" && hasValue) {
+            if (!parseCount(argv[++i], options.run.measuredFrames))
+                return false;
+        } else if (name == "--warmup" && hasValue) {
+            if (!parseCount(argv[++i], options.run.warmupFrames))
+                return false;
+        } else if (name == "--repeats" && hasValue) {
+            if (!parseCount(argv[++i], options.repeats))
+                return false;
+        } else if (name == "--cpus" && hasValue) {
+            options.cpus = argv[++i];
+        } else if (name == "--snapshots" && hasValue) {
+            options.snapshotDir = argv[++i];
+        } else if (name == "--snapshot" && hasValue) {
+            options.run.snapshotPath = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One run in this process: what the driver starts, pinned, for each measurement.
+int runChild(Options& options) {
+    if (options.childBackend == "software") {
+        options.run.backend = Backend::Software;
+    } else if (options.childBackend == "opengl") {
+        options.run.backend = Backend::OpenGl;
+    } else {
+        std::fprintf(stderr, "unknown renderer %s\n", options.childBackend.c_str());
+        return 2;
+    }
+    RunResult result;
+    if (options.childRunner == "engine") {
+        result = bunnymark::runEngine(options.run);
+    } else if (options.childRunner == "raw") {
+        result = bunnymark::runRawSdl(options.run);
+    } else if (options.childRunner == "sfml") {
+        result = bunnymark::runSfml(options.run);
+    } else {
+        std::fprintf(stderr, "unknown runner %s\n", options.childRunner.c_str());
+        return 2;
+    }
+    if (!result.ok) {
+        std::printf("error %s\n", result.info.c_str());
+        return 1;
+    }
+    std::printf("ms %.6f\ninfo %s\n", result.millisecondsPerFrame, result.info.c_str());
+    return 0;
+}
+
+struct Config {
+    const char* runner;
+    const char* backend;
+    const char* runnerTitle;
+    const char* backendTitle;
+};
+
+constexpr Config kConfigs[] = {
+    {"engine", "software", "engine", "SDL software"},
+    {"raw", "software", "raw SDL", "SDL software"},
+    {"engine", "opengl", "engine", "SDL opengl"},
+    {"raw", "opengl", "raw SDL", "SDL opengl"},
+    {"sfml", "opengl", "SFML", "SFML opengl"},
+};
+
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+// Starts one pinned run and reads what it reports; false with the reason in info on failure.
+RunResult runPinned(const Options& options, const Config& config, const std::string& snapshot) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string command;
+    if (std::string(config.backend) == "opengl") {
+        command = "env LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe ";
+    }
+    command += "taskset -c " + quoted(options.cpus) + " " + quoted(self) + " --run " +
+               config.runner + " " + config.backend + " --sprites " +
+               std::to_string(options.run.sprites) + " --frames " +
+               std::to_string(options.run.measuredFrames) + " --warmup " +
+               std::to_string(options.run.warmupFrames);
+    if (!snapshot.empty()) {
+        command += " --snapshot " + quoted(snapshot);
+    }
+    RunResult result;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) {
+        result.info = "cannot start " + command;
+        return result;
+    }
+    char line[512];
+    bool sawTime = false;
+    while (std::fgets(line, sizeof line, child)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        if (text.rfind("ms ", 0) == 0) {
+            result.millisecondsPerFrame = std::atof(text.c_str() + 3);
+            sawTime = true;
+        } else if (text.rfind("info ", 0) == 0) {
+            result.info = text.substr(5);
+        } else if (text.rfind("error ", 0) == 0) {
+            result.info = text.substr(6);
+        }
+    }
+    const int status = pclose(child);
+    result.ok = status == 0 && sawTime;
+    if (!result.ok && result.info.empty()) {
+        result.info = "the run failed: " + command;
+    }
+    return result;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+int runDriver(const Options& options) {
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "bunnymark needs an X display: run bench/bunnymark/run.sh\n");
+        return 2;
+    }
+    if (!std::getenv("LP_NUM_THREADS")) {
+        setenv("LP_NUM_THREADS", "2", 1);
+    }
+    if (!options.snapshotDir.empty()) {
+        std::filesystem::create_directories(options.snapshotDir);
+    }
+    std::map<int, std::vector<double>> times;
+    std::map<std::string, std::string> renderers;
+    // Round after round of every configuration, so that a slow patch of the machine falls on all.
+    for (int round = 0; round < options.repeats; ++round) {
+        for (int c = 0; c < static_cast<int>(std::size(kConfigs)); ++c) {
+            const Config& config = kConfigs[c];
+            std::string snapshot;
+            if (round == 0 && !options.snapshotDir.empty()) {
+                snapshot =
+                    options.snapshotDir + "/" + config.runner + "-" + config.backend + ".png";
+            }
+            const RunResult result = runPinned(options, config, snapshot);
+            if (!result.ok) {
+                std::fprintf(stderr, "%s on %s: %s\n", config.runnerTitle, config.backend,
+                             result.info.c_str());
+                return 1;
+            }
+            times[c].push_back(result.millisecondsPerFrame);
+            renderers[config.backend] = result.info;
+        }
+    }
+
+    std::map<int, double> medians;
+    for (const auto& [config, values] : times) {
+        medians[config] = median(values);
+    }
+    std::printf(
+        "bunnymark: %d sprites (32x32, one 64x64 atlas; 1/2 turning, 2/3 tinted), "
+        "800x600 window, %d frames timed after %d warm-up, median of %d runs\n",
+        options.run.sprites, options.run.measuredFrames, options.run.warmupFrames, options.repeats);
+    std::printf("pinned: taskset -c %s; llvmpipe threads: LP_NUM_THREADS=%s; OpenGL renderer: %s\n",
+                options.cpus.c_str(), std::getenv("LP_NUM_THREADS"), renderers["opengl"].c_str());
+    std::printf("%-14s %-8s %10s %16s %10s %10s\n", "renderer", "runner", "ms/frame", "min..max",
+                "us/sprite", "vs raw");
+    for (int c = 0; c < static_cast<int>(std::size(kConfigs)); ++c) {
+        const Config& config = kConfigs[c];
+        const int raw = std::string(config.backend) == "software" ? 1 : 3;
+        const auto [low, high] = std::minmax_element(times[c].begin(), times[c].end());
+        char range[64];
+        std::snprintf(range, sizeof range, "%.2f..%.2f", *low, *high);
+        std::printf("%-14s %-8s %10.3f %16s %10.3f %10.3f\n", config.backendTitle,
+                    config.runnerTitle, medians[c], range,
+                    medians[c] * 1000.0 / options.run.sprites, medians[raw] / medians[c]);
+    }
+    const double software = medians[1] / medians[0];
+    const double opengl = medians[3] / medians[2];
+    std::printf("engine vs raw SDL (raw time / engine time): software %.3f, opengl %.3f\n",
+                software, opengl);
+    std::printf("engine vs SFML on llvmpipe (SFML time / engine time): %.3f\n",
+                medians[4] / medians[2]);
+    std::printf("bunnymark-engine-vs-raw: %.3f\n", std::min(software, opengl));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: bench_bunnymark [--sprites N] [--repeats R] [--frames F] "
+                     "[--warmup W] [--cpus LIST] [--snapshots DIR]\n");
+        return 2;
+    }
+    return options.childRunner.empty() ? runDriver(options) : runChild(options);
+}
