@@ -106,7 +106,8 @@ int runChild(Options& options) {
         std::printf("error %s\n", result.info.c_str());
         return 1;
     }
-    std::printf("ms %.6f\ninfo %s\n", result.millisecondsPerFrame, result.info.c_str());
+    std::printf("ms %.6f\ncpu %.6f\ninfo %s\n", result.millisecondsPerFrame,
+                result.cpuMillisecondsPerFrame, result.info.c_str());
     return 0;
 }
 
@@ -164,6 +165,8 @@ RunResult runPinned(const Options& options, const Config& config, const std::str
         if (text.rfind("ms ", 0) == 0) {
             result.millisecondsPerFrame = std::atof(text.c_str() + 3);
             sawTime = true;
+        } else if (text.rfind("cpu ", 0) == 0) {
+            result.cpuMillisecondsPerFrame = std::atof(text.c_str() + 4);
         } else if (text.rfind("info ", 0) == 0) {
             result.info = text.substr(5);
         } else if (text.rfind("error ", 0) == 0) {
@@ -184,6 +187,30 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
+// Indices into kConfigs.
+constexpr int kEngineSoftware = 0;
+constexpr int kRawSoftware = 1;
+constexpr int kEngineOpenGl = 2;
+constexpr int kRawOpenGl = 3;
+constexpr int kSfmlOpenGl = 4;
+
+// What the rounds measured of one configuration.
+struct Series {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+// How fast the configuration ran against another, round by round: the other's time over its
+// time, so above 1 is faster. Runs of one round follow each other within seconds, so a busy
+// spell of the machine tends to fall on both; the median of the rounds is the figure.
+double pairedSpeed(const Series& of, const Series& against) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < of.wall.size(); ++i) {
+        ratios.push_back(against.wall[i] / of.wall[i]);
+    }
+    return median(ratios);
+}
+
 int runDriver(const Options& options) {
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "bunnymark needs an X display: run bench/bunnymark/run.sh\n");
@@ -195,11 +222,12 @@ int runDriver(const Options& options) {
     if (!options.snapshotDir.empty()) {
         std::filesystem::create_directories(options.snapshotDir);
     }
-    std::map<int, std::vector<double>> times;
-    std::map<std::string, std::string> renderers;
+    constexpr int kConfigCount = static_cast<int>(std::size(kConfigs));
+    std::vector<Series> series(kConfigCount);
+    std::string openGlRenderer;
     // Round after round of every configuration, so that a slow patch of the machine falls on all.
     for (int round = 0; round < options.repeats; ++round) {
-        for (int c = 0; c < static_cast<int>(std::size(kConfigs)); ++c) {
+        for (int c = 0; c < kConfigCount; ++c) {
             const Config& config = kConfigs[c];
             std::string snapshot;
             if (round == 0 && !options.snapshotDir.empty()) {
@@ -212,40 +240,44 @@ int runDriver(const Options& options) {
                              result.info.c_str());
                 return 1;
             }
-            times[c].push_back(result.millisecondsPerFrame);
-            renderers[config.backend] = result.info;
+            series[c].wall.push_back(result.millisecondsPerFrame);
+            series[c].cpu.push_back(result.cpuMillisecondsPerFrame);
+            if (std::string(config.backend) == "opengl") {
+                openGlRenderer = result.info;
+            }
         }
     }
 
-    std::map<int, double> medians;
-    for (const auto& [config, values] : times) {
-        medians[config] = median(values);
-    }
     std::printf(
-        "bunnymark: %d sprites (32x32, one 64x64 atlas; 1/2 turning, 2/3 tinted), "
-        "800x600 window, %d frames timed after %d warm-up, median of %d runs\n",
+        "bunnymark: %d sprites (32x32 from one 64x64 atlas; half turning, two thirds "
+        "tinted), 800x600 window, %d frames timed after %d warm-up, %d rounds\n",
         options.run.sprites, options.run.measuredFrames, options.run.warmupFrames, options.repeats);
-    std::printf("pinned: taskset -c %s; llvmpipe threads: LP_NUM_THREADS=%s; OpenGL renderer: %s\n",
-                options.cpus.c_str(), std::getenv("LP_NUM_THREADS"), renderers["opengl"].c_str());
-    std::printf("%-14s %-8s %10s %16s %10s %10s\n", "renderer", "runner", "ms/frame", "min..max",
-                "us/sprite", "vs raw");
-    for (int c = 0; c < static_cast<int>(std::size(kConfigs)); ++c) {
+    std::printf("pinned: taskset -c %s; llvmpipe threads: LP_NUM_THREADS=%s; OpenGL: %s\n",
+                options.cpus.c_str(), std::getenv("LP_NUM_THREADS"), openGlRenderer.c_str());
+    std::printf(
+        "ms/frame: median frame of a run, median of the runs; cpu: process CPU time a "
+        "frame; vs raw: raw SDL's time / this one's, median of the rounds\n");
+    std::printf("%-13s %-8s %9s %14s %9s %10s %7s\n", "renderer", "runner", "ms/frame",
+                "runs min..max", "cpu ms", "us/sprite", "vs raw");
+    for (int c = 0; c < kConfigCount; ++c) {
         const Config& config = kConfigs[c];
-        const int raw = std::string(config.backend) == "software" ? 1 : 3;
-        const auto [low, high] = std::minmax_element(times[c].begin(), times[c].end());
+        const Series& raw =
+            series[std::string(config.backend) == "software" ? kRawSoftware : kRawOpenGl];
+        const auto [low, high] = std::minmax_element(series[c].wall.begin(), series[c].wall.end());
         char range[64];
         std::snprintf(range, sizeof range, "%.2f..%.2f", *low, *high);
-        std::printf("%-14s %-8s %10.3f %16s %10.3f %10.3f\n", config.backendTitle,
-                    config.runnerTitle, medians[c], range,
-                    medians[c] * 1000.0 / options.run.sprites, medians[raw] / medians[c]);
+        const double wall = median(series[c].wall);
+        std::printf("%-13s %-8s %9.3f %14s %9.3f %10.3f %7.3f\n", config.backendTitle,
+                    config.runnerTitle, wall, range, median(series[c].cpu),
+                    wall * 1000.0 / options.run.sprites, pairedSpeed(series[c], raw));
     }
-    const double software = medians[1] / medians[0];
-    const double opengl = medians[3] / medians[2];
-    std::printf("engine vs raw SDL (raw time / engine time): software %.3f, opengl %.3f\n",
-                software, opengl);
-    std::printf("engine vs SFML on llvmpipe (SFML time / engine time): %.3f\n",
-                medians[4] / medians[2]);
-    std::printf("bunnymark-engine-vs-raw: %.3f\n", std::min(software, opengl));
+    const double software = pairedSpeed(series[kEngineSoftware], series[kRawSoftware]);
+    const double openGl = pairedSpeed(series[kEngineOpenGl], series[kRawOpenGl]);
+    std::printf("engine vs raw SDL: software %.3f, opengl %.3f (goal: at least 0.90)\n", software,
+                openGl);
+    std::printf("engine vs SFML on llvmpipe: %.3f (SFML's time / the engine's; goal: above 1)\n",
+                pairedSpeed(series[kEngineOpenGl], series[kSfmlOpenGl]));
+    std::printf("bunnymark-engine-vs-raw: %.3f\n", std::min(software, openGl));
     return 0;
 }
 

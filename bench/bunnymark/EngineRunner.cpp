@@ -56,17 +56,19 @@ RunResult drawScene(engine::SdlWindow& window, const RunSettings& settings) {
     director.mainLoop(0.0f);
     RunResult result;
     result.ok = true;
-    result.millisecondsPerFrame = timeFrames(settings, [&](int) {
+    const FrameTimes times = timeFrames(settings, [&](int) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
         director.mainLoop(kFrameSeconds);
     });
+    result.millisecondsPerFrame = times.wallMilliseconds;
+    result.cpuMillisecondsPerFrame = times.cpuMilliseconds;
     if (!settings.snapshotPath.empty()) {
         window.getRenderer().setPresentsFrames(false);
         director.mainLoop(kFrameSeconds);
         if (!window.saveScreenshot(settings.snapshotPath)) {
-            result = {false, 0.0, "cannot write the snapshot"};
+            result = RunResult::failure("cannot write the snapshot");
         }
     }
     director.end();
@@ -79,7 +81,7 @@ RunResult drawScene(engine::SdlWindow& window, const RunSettings& settings) {
 
 RunResult runEngine(const RunSettings& settings) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return {false, 0.0, std::string("SDL_Init: ") + SDL_GetError()};
+        return RunResult::failure(std::string("SDL_Init: ") + SDL_GetError());
     }
     requestSdlBackend(settings.backend);
     engine::SdlWindowOptions options;
@@ -90,7 +92,7 @@ RunResult runEngine(const RunSettings& settings) {
     options.softwareRenderer = settings.backend == Backend::Software;
     options.vsync = false;
     options.title = "bunnymark: engine";
-    RunResult result{false, 0.0, "cannot open the window"};
+    RunResult result = RunResult::failure("cannot open the window");
     if (auto window = engine::SdlWindow::create(options)) {
         result = checkSdlBackend(window->getRenderer().getSdlRenderer(), settings.backend);
         if (result.ok) {

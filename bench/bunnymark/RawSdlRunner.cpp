@@ -53,7 +53,7 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
                           BunnyAtlas::kSize, BunnyAtlas::kSize);
     if (!texture ||
         SDL_UpdateTexture(texture, nullptr, atlas.getPixels().data(), BunnyAtlas::kSize * 4) != 0) {
-        return {false, 0.0, std::string("cannot make the atlas texture: ") + SDL_GetError()};
+        return RunResult::failure(std::string("cannot make the atlas texture: ") + SDL_GetError());
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
@@ -83,10 +83,12 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
     };
     RunResult result;
     result.ok = true;
-    result.millisecondsPerFrame = timeFrames(settings, [&](int frame) {
+    const FrameTimes times = timeFrames(settings, [&](int frame) {
         drawFrame(frame);
         SDL_RenderPresent(renderer);
     });
+    result.millisecondsPerFrame = times.wallMilliseconds;
+    result.cpuMillisecondsPerFrame = times.cpuMilliseconds;
     if (!settings.snapshotPath.empty()) {
         drawFrame(settings.warmupFrames + settings.measuredFrames + 1);
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32,
@@ -95,7 +97,8 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
             SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                                  shot->pitch) != 0 ||
             IMG_SavePNG(shot, settings.snapshotPath.c_str()) != 0) {
-            result = {false, 0.0, std::string("cannot write the snapshot: ") + SDL_GetError()};
+            result =
+                RunResult::failure(std::string("cannot write the snapshot: ") + SDL_GetError());
         }
         SDL_FreeSurface(shot);
     }
@@ -107,13 +110,13 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
 
 RunResult runRawSdl(const RunSettings& settings) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return {false, 0.0, std::string("SDL_Init: ") + SDL_GetError()};
+        return RunResult::failure(std::string("SDL_Init: ") + SDL_GetError());
     }
     requestSdlBackend(settings.backend);
     SDL_Window* window =
         SDL_CreateWindow("bunnymark: raw SDL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, SDL_WINDOW_SHOWN);
-    RunResult result{false, 0.0, std::string("cannot open the window: ") + SDL_GetError()};
+    RunResult result = RunResult::failure(std::string("cannot open the window: ") + SDL_GetError());
     if (window) {
         const Uint32 flags = settings.backend == Backend::Software ? SDL_RENDERER_SOFTWARE
                                                                    : SDL_RENDERER_ACCELERATED;

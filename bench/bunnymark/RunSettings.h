@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace bunnymark {
 
@@ -23,9 +24,17 @@ struct RunSettings {
 
 struct RunResult {
     bool ok = false;
+    // The median frame on the wall clock, and the process's CPU time a frame.
     double millisecondsPerFrame = 0.0;
+    double cpuMillisecondsPerFrame = 0.0;
     // The renderer that drew, as the driver or OpenGL names it; the error when not ok.
     std::string info;
+
+    static RunResult failure(std::string reason) {
+        RunResult result;
+        result.info = std::move(reason);
+        return result;
+    }
 };
 
 }  // namespace bunnymark

@@ -14,6 +14,10 @@ const char* driverName(Backend backend) {
 void requestSdlBackend(Backend backend) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driverName(backend));
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // Naming a driver turns SDL's command batching off unless asked for; our window asks.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Left to itself SDL would present a software window through OpenGL; software means software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, backend == Backend::Software ? "0" : "1");
 }
 
 RunResult checkSdlBackend(SDL_Renderer* renderer, Backend backend) {

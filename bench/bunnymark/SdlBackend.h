@@ -8,8 +8,8 @@
 
 namespace bunnymark {
 
-// Asks SDL for the renderer the run is about, without vertical sync; call before the renderer
-// is made.
+// Asks SDL for the renderer the run is about, batching its commands and without vertical sync;
+// call before the renderer is made.
 void requestSdlBackend(Backend backend);
 
 // The renderer's name (and OpenGL's renderer string on OpenGL) when it is the one asked for;

@@ -47,13 +47,13 @@ void placeBunny(const Bunny& bunny, const BunnyPose& pose, int windowHeight, sf:
 
 RunResult runSfml(const RunSettings& settings) {
     if (settings.backend != Backend::OpenGl) {
-        return {false, 0.0, "SFML draws through OpenGL only"};
+        return RunResult::failure("SFML draws through OpenGL only");
     }
     sf::RenderWindow window(sf::VideoMode(static_cast<unsigned>(settings.width),
                                           static_cast<unsigned>(settings.height)),
                             "bunnymark: SFML", sf::Style::Titlebar | sf::Style::Close);
     if (!window.isOpen() || !window.setActive(true)) {
-        return {false, 0.0, "SFML cannot open the window"};
+        return RunResult::failure("SFML cannot open the window");
     }
     window.setVerticalSyncEnabled(false);
     window.setFramerateLimit(0);
@@ -64,7 +64,7 @@ RunResult runSfml(const RunSettings& settings) {
     const BunnyAtlas atlas;
     sf::Texture texture;
     if (!texture.create(BunnyAtlas::kSize, BunnyAtlas::kSize)) {
-        return {false, 0.0, "SFML cannot make the atlas texture"};
+        return RunResult::failure("SFML cannot make the atlas texture");
     }
     texture.update(atlas.getPixels().data());
 
@@ -83,20 +83,22 @@ RunResult runSfml(const RunSettings& settings) {
         window.clear(sf::Color(40, 44, 52));
         window.draw(quads, &texture);
     };
-    result.millisecondsPerFrame = timeFrames(settings, [&](int frame) {
+    const FrameTimes times = timeFrames(settings, [&](int frame) {
         drawFrame(frame);
         window.display();
     });
+    result.millisecondsPerFrame = times.wallMilliseconds;
+    result.cpuMillisecondsPerFrame = times.cpuMilliseconds;
     result.ok = true;
     if (!settings.snapshotPath.empty()) {
         drawFrame(settings.warmupFrames + settings.measuredFrames + 1);
         sf::Texture shot;
         if (!shot.create(window.getSize().x, window.getSize().y)) {
-            return {false, 0.0, "SFML cannot make the snapshot texture"};
+            return RunResult::failure("SFML cannot make the snapshot texture");
         }
         shot.update(window);
         if (!shot.copyToImage().saveToFile(settings.snapshotPath)) {
-            return {false, 0.0, "SFML cannot write the snapshot"};
+            return RunResult::failure("SFML cannot write the snapshot");
         }
     }
     return result;
