@@ -275,19 +275,31 @@ void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, st
         if (!startBatch(texture, blend)) {
             return;
         }
-        const SDL_Vertex corners[4] = {toSdlVertex(quad[0]), toSdlVertex(quad[1]),
-                                       toSdlVertex(quad[2]), toSdlVertex(quad[3])};
         // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
         if (!clips_.empty()) {
+            const SDL_Vertex corners[4] = {toSdlVertex(quad[0]), toSdlVertex(quad[1]),
+                                           toSdlVertex(quad[2]), toSdlVertex(quad[3])};
             addTriangle(corners[0], corners[1], corners[2]);
             addTriangle(corners[2], corners[1], corners[3]);
             continue;
         }
-        const int base = static_cast<int>(vertices_.size());
-        vertices_.insert(vertices_.end(), corners, corners + 4);
-        for (int index : {0, 1, 2, 2, 1, 3}) {
-            indices_.push_back(base + index);
+        // Written in place: this runs once for every sprite of every frame.
+        const std::size_t base = vertices_.size();
+        vertices_.resize(base + 4);
+        SDL_Vertex* corners = vertices_.data() + base;
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = toSdlVertex(quad[i]);
         }
+        const std::size_t at = indices_.size();
+        indices_.resize(at + 6);
+        int* index = indices_.data() + at;
+        const int first = static_cast<int>(base);
+        index[0] = first;
+        index[1] = first + 1;
+        index[2] = first + 2;
+        index[3] = first + 2;
+        index[4] = first + 1;
+        index[5] = first + 3;
     }
 }
 
