@@ -52,7 +52,9 @@ RunResult drawScene(engine::SdlWindow& window, const RunSettings& settings) {
     director.setFrameSize(window.getFrameSize());
     director.setClearColor(engine::Color4B(40, 44, 52, 255));
     director.runWithScene(makeScene(settings));
-    // The scene goes on stage, and its actions start, at the first frame.
+    // The scene goes on stage at the first frame and its actions take their first step, which
+    // starts them at time zero, at the second; frame n then shows the bunnies n steps on.
+    director.mainLoop(0.0f);
     director.mainLoop(0.0f);
     RunResult result;
     result.ok = true;
