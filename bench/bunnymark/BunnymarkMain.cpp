@@ -30,7 +30,7 @@ using bunnymark::RunSettings;
 struct Options {
     RunSettings run;
     int repeats = 5;
-    std::string cpus = "2-4";
+    std::string cpus = "3";
     std::string snapshotDir;
     std::string childRunner;
     std::string childBackend;
@@ -216,8 +216,10 @@ int runDriver(const Options& options) {
         std::fprintf(stderr, "bunnymark needs an X display: run bench/bunnymark/run.sh\n");
         return 2;
     }
+    // No rasteriser threads: llvmpipe draws in the calling thread, so that a whole frame runs on
+    // the one pinned CPU and other work on the machine delays every runner alike.
     if (!std::getenv("LP_NUM_THREADS")) {
-        setenv("LP_NUM_THREADS", "2", 1);
+        setenv("LP_NUM_THREADS", "0", 1);
     }
     if (!options.snapshotDir.empty()) {
         std::filesystem::create_directories(options.snapshotDir);
