@@ -37,6 +37,10 @@ function(gravelurk_tests name)
         GRAVELURK_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
         GRAVELURK_RESOURCES_DIR="${GRAVELURK_RESOURCES_DIR}")
     gravelurk_target_options(${name})
+    # Each build tree gets its own scratch folder, so two builds testing at once never share files.
+    set(scratch "${CMAKE_BINARY_DIR}/test-scratch/")
+    file(MAKE_DIRECTORY "${scratch}")
     include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 300 ENVIRONMENT "TEST_TMPDIR=${scratch}")
 endfunction()

@@ -211,12 +211,20 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
         return;
     }
     const Vertex* local = getQuad();
-    Vertex world[4];
-    for (int i = 0; i < 4; ++i) {
-        world[i] = local[i];
-        const Point p = transform.apply(Point(local[i].x, local[i].y));
-        world[i].x = p.x;
-        world[i].y = p.y;
+    Vertex world[4] = {local[0], local[1], local[2], local[3]};
+    if (transform.a == 1.0f && transform.b == 0.0f && transform.c == 0.0f && transform.d == 1.0f) {
+        // Neither turned nor scaled, as most sprites are: a shift, which gives the same corners
+        // as the full map with a third of the arithmetic.
+        for (Vertex& corner : world) {
+            corner.x += transform.tx;
+            corner.y += transform.ty;
+        }
+    } else {
+        for (Vertex& corner : world) {
+            const Point p = transform.apply(Point(corner.x, corner.y));
+            corner.x = p.x;
+            corner.y = p.y;
+        }
     }
     renderer.drawQuads(texture_.get(), world, 1, blend_);
 }

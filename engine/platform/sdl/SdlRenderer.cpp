@@ -166,6 +166,7 @@ SDL_Texture* SdlRenderer::deviceTexture(const Texture2D* texture) {
         return nullptr;
     }
     ++statistics_.textureUploads;
+    appliedTexture_ = nullptr;
     auto* fresh = new DeviceCopy{state_, state_->generation, created};
     // The slot is a cache of the texture's pixels, not part of its value.
     const_cast<Texture2D*>(texture)->setBackendHandle(fresh, [](void* handle) {
@@ -190,6 +191,7 @@ SDL_Texture* SdlRenderer::whiteTexture() {
     if (white_) {
         SDL_DestroyTexture(white_);
     }
+    appliedTexture_ = nullptr;
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const std::uint32_t opaqueWhite = 0xffffffffu;
     if (!white_ || SDL_UpdateTexture(white_, nullptr, &opaqueWhite, 4) != 0) {
@@ -221,9 +223,7 @@ void SdlRenderer::flush() {
     if (vertices_.empty()) {
         return;
     }
-    SDL_SetTextureBlendMode(batchSdlTexture_, toSdlBlend(batchBlend_));
-    SDL_SetTextureColorMod(batchSdlTexture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(batchSdlTexture_, 255);
+    applyTextureState(batchSdlTexture_, batchBlend_, Color4B(255, 255, 255, 255));
     SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -275,19 +275,31 @@ void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, st
         if (!startBatch(texture, blend)) {
             return;
         }
-        const SDL_Vertex corners[4] = {toSdlVertex(quad[0]), toSdlVertex(quad[1]),
-                                       toSdlVertex(quad[2]), toSdlVertex(quad[3])};
         // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
         if (!clips_.empty()) {
+            const SDL_Vertex corners[4] = {toSdlVertex(quad[0]), toSdlVertex(quad[1]),
+                                           toSdlVertex(quad[2]), toSdlVertex(quad[3])};
             addTriangle(corners[0], corners[1], corners[2]);
             addTriangle(corners[2], corners[1], corners[3]);
             continue;
         }
-        const int base = static_cast<int>(vertices_.size());
-        vertices_.insert(vertices_.end(), corners, corners + 4);
-        for (int index : {0, 1, 2, 2, 1, 3}) {
-            indices_.push_back(base + index);
+        // Written in place: this runs once for every sprite of every frame.
+        const std::size_t base = vertices_.size();
+        vertices_.resize(base + 4);
+        SDL_Vertex* corners = vertices_.data() + base;
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = toSdlVertex(quad[i]);
         }
+        const std::size_t at = indices_.size();
+        indices_.resize(at + 6);
+        int* index = indices_.data() + at;
+        const int first = static_cast<int>(base);
+        index[0] = first;
+        index[1] = first + 1;
+        index[2] = first + 2;
+        index[3] = first + 2;
+        index[4] = first + 1;
+        index[5] = first + 3;
     }
 }
 
@@ -337,12 +349,29 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, B
     }
     flush();
     const SDL_Rect source{left, top, right - left, bottom - top};
-    SDL_SetTextureBlendMode(sdlTexture, toSdlBlend(blend));
-    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    applyTextureState(sdlTexture, blend, color);
     SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
     ++statistics_.copyCalls;
     return true;
+}
+
+void SdlRenderer::applyTextureState(SDL_Texture* texture, BlendMode blend,
+                                    const Color4B& modulation) {
+    const SDL_BlendMode sdlBlend = toSdlBlend(blend);
+    const bool known = texture == appliedTexture_;
+    if (!known || sdlBlend != appliedBlend_) {
+        SDL_SetTextureBlendMode(texture, sdlBlend);
+    }
+    const Color4B& was = appliedModulation_;
+    if (!known || modulation.r != was.r || modulation.g != was.g || modulation.b != was.b) {
+        SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
+    }
+    if (!known || modulation.a != was.a) {
+        SDL_SetTextureAlphaMod(texture, modulation.a);
+    }
+    appliedTexture_ = texture;
+    appliedBlend_ = sdlBlend;
+    appliedModulation_ = modulation;
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {

@@ -71,6 +71,9 @@ private:
     SDL_FPoint toPixels(float x, float y) const;
     SDL_Vertex toSdlVertex(const Vertex& vertex) const;
     bool drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, BlendMode blend);
+    // Sets blend mode and colour modulation on a device texture, skipping what is set already:
+    // copies and batches alternate on one atlas every sprite or two.
+    void applyTextureState(SDL_Texture* texture, BlendMode blend, const Color4B& modulation);
     void applyClip();
 
     SDL_Renderer* renderer_;
@@ -90,6 +93,12 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> clipScratch_;
+
+    // What applyTextureState set last, on which texture; forgotten whenever a texture is made,
+    // as the new one may take the address of one that is gone.
+    SDL_Texture* appliedTexture_ = nullptr;
+    SDL_BlendMode appliedBlend_ = SDL_BLENDMODE_NONE;
+    Color4B appliedModulation_;
 
     SDL_Texture* white_ = nullptr;
     std::uint64_t whiteGeneration_ = 0;

@@ -1,0 +1,107 @@
+#include <SFML/Graphics.hpp>
+#include <SFML/OpenGL.hpp>
+
+#include <cmath>
+#include <numbers>
+
+#include "bench/bunnymark/BunnyAtlas.h"
+#include "bench/bunnymark/BunnyField.h"
+#include "bench/bunnymark/FrameLoop.h"
+#include "bench/bunnymark/Runners.h"
+
+namespace bunnymark {
+namespace {
+
+// The four corners of a bunny in SFML's quad order (top-left, top-right, bottom-right,
+// bottom-left on screen), window pixels y down, texture coordinates in texels.
+void placeBunny(const Bunny& bunny, const BunnyPose& pose, int windowHeight, sf::Vertex* corners) {
+    constexpr float kHalf = BunnyAtlas::kCell / 2.0f;
+    const float centreX = pose.x;
+    const float centreY = static_cast<float>(windowHeight) - pose.y;
+    const float u0 = static_cast<float>(BunnyAtlas::cellX(bunny.frame));
+    const float v0 = static_cast<float>(BunnyAtlas::cellY(bunny.frame));
+    const float u1 = u0 + BunnyAtlas::kCell;
+    const float v1 = v0 + BunnyAtlas::kCell;
+    const sf::Color color(bunny.red, bunny.green, bunny.blue);
+    const float offsets[4][2] = {
+        {-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
+    const float texels[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    float cosine = 1.0f;
+    float sine = 0.0f;
+    if (pose.degrees != 0.0f) {
+        const float radians = pose.degrees * std::numbers::pi_v<float> / 180.0f;
+        cosine = std::cos(radians);
+        sine = std::sin(radians);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float ox = offsets[i][0];
+        const float oy = offsets[i][1];
+        corners[i].position = {centreX + ox * cosine - oy * sine,
+                               centreY + ox * sine + oy * cosine};
+        corners[i].color = color;
+        corners[i].texCoords = {texels[i][0], texels[i][1]};
+    }
+}
+
+}  // namespace
+
+RunResult runSfml(const RunSettings& settings) {
+    if (settings.backend != Backend::OpenGl) {
+        return RunResult::failure("SFML draws through OpenGL only");
+    }
+    sf::RenderWindow window(sf::VideoMode(static_cast<unsigned>(settings.width),
+                                          static_cast<unsigned>(settings.height)),
+                            "bunnymark: SFML", sf::Style::Titlebar | sf::Style::Close);
+    if (!window.isOpen() || !window.setActive(true)) {
+        return RunResult::failure("SFML cannot open the window");
+    }
+    window.setVerticalSyncEnabled(false);
+    window.setFramerateLimit(0);
+    RunResult result;
+    const auto* glName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    result.info = glName ? glName : "unknown OpenGL";
+
+    const BunnyAtlas atlas;
+    sf::Texture texture;
+    if (!texture.create(BunnyAtlas::kSize, BunnyAtlas::kSize)) {
+        return RunResult::failure("SFML cannot make the atlas texture");
+    }
+    texture.update(atlas.getPixels().data());
+
+    const BunnyField field(settings.sprites, settings.width, settings.height);
+    const std::vector<Bunny>& bunnies = field.getBunnies();
+    sf::VertexArray quads(sf::Quads, bunnies.size() * 4);
+    auto drawFrame = [&](int frame) {
+        sf::Event event;
+        while (window.pollEvent(event)) {
+        }
+        const float seconds = static_cast<float>(frame) * kFrameSeconds;
+        for (std::size_t i = 0; i < bunnies.size(); ++i) {
+            placeBunny(bunnies[i], BunnyField::poseAt(bunnies[i], seconds), settings.height,
+                       &quads[i * 4]);
+        }
+        window.clear(sf::Color(40, 44, 52));
+        window.draw(quads, &texture);
+    };
+    const FrameTimes times = timeFrames(settings, [&](int frame) {
+        drawFrame(frame);
+        window.display();
+    });
+    result.millisecondsPerFrame = times.wallMilliseconds;
+    result.cpuMillisecondsPerFrame = times.cpuMilliseconds;
+    result.ok = true;
+    if (!settings.snapshotPath.empty()) {
+        drawFrame(settings.warmupFrames + settings.measuredFrames + 1);
+        sf::Texture shot;
+        if (!shot.create(window.getSize().x, window.getSize().y)) {
+            return RunResult::failure("SFML cannot make the snapshot texture");
+        }
+        shot.update(window);
+        if (!shot.copyToImage().saveToFile(settings.snapshotPath)) {
+            return RunResult::failure("SFML cannot write the snapshot");
+        }
+    }
+    return result;
+}
+
+}  // namespace bunnymark
