@@ -12,6 +12,11 @@ namespace gravelurk {
 
 bool applyStartupSettings(const CommandLine& options, const std::string& defaultResources,
                           std::string& error) {
+    // Without this the game would start and stop again on the first picture it cannot find.
+    if (!options.resourceDir.empty() && !std::filesystem::is_directory(options.resourceDir)) {
+        error = "the resource folder " + options.resourceDir + " is not a folder";
+        return false;
+    }
     if (!options.dataDir.empty()) {
         std::error_code failure;
         std::filesystem::create_directories(options.dataDir, failure);

@@ -40,6 +40,28 @@ TEST_F(PlatformWindow, ReportsItsFrameAndFollowsAResize) {
     EXPECT_FLOAT_EQ(window->getFrameSize().height, 360.0f);
 }
 
+TEST_F(PlatformWindow, FullScreenFillsTheDesktopAndLeavingItGivesTheAskedSize) {
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    SdlWindowOptions options;
+    options.width = 480;
+    options.height = 320;
+    options.fullscreen = true;
+    auto window = SdlWindow::create(options);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isFullscreen());
+    EXPECT_FLOAT_EQ(window->getFrameSize().width, static_cast<float>(desktop.w));
+    EXPECT_FLOAT_EQ(window->getFrameSize().height, static_cast<float>(desktop.h));
+
+    ASSERT_TRUE(window->setFullscreen(false));
+    SDL_PumpEvents();
+    EXPECT_FALSE(window->isFullscreen());
+    EXPECT_FLOAT_EQ(window->getFrameSize().width, 480.0f);
+    EXPECT_FLOAT_EQ(window->getFrameSize().height, 320.0f);
+    ASSERT_TRUE(window->setFullscreen(true));
+    EXPECT_FLOAT_EQ(window->getFrameSize().width, static_cast<float>(desktop.w));
+}
+
 TEST_F(PlatformWindow, AScreenshotHoldsTheFrameDrawnSoFar) {
     SdlWindowOptions options;
     options.width = 64;

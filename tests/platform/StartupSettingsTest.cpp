@@ -49,6 +49,22 @@ TEST_F(StartupSettings, FoldersAndLanguageGoWhereTheEngineAndTheGameReadThem) {
     unsetenv("LC_ALL");
 }
 
+TEST_F(StartupSettings, AResourceFolderThatIsNotThereIsRefusedBeforeAnythingChanges) {
+    std::ofstream(temp_.path() + "plain-file") << "x";
+    CommandLine options;
+    options.dataDir = temp_.path() + "saves";
+    std::string error;
+    for (const std::string& missing :
+         {temp_.path() + "no-such-folder", temp_.path() + "plain-file"}) {
+        options.resourceDir = missing;
+        EXPECT_FALSE(applyStartupSettings(options, temp_.path(), error));
+        EXPECT_NE(error.find("the resource folder " + missing + " is not a folder"),
+                  std::string::npos)
+            << error;
+    }
+    EXPECT_FALSE(fs::exists(options.dataDir));
+}
+
 TEST_F(StartupSettings, ADataFolderThatCannotBeMadeIsRefusedWithTheReason) {
     std::ofstream(temp_.path() + "plain-file") << "x";
     CommandLine options;

@@ -150,6 +150,36 @@ TEST_F(SHDialogQueueTest, ClosingTwiceTellsTheQueueOnce) {
     EXPECT_EQ(queue()->getShownCount(), 1);
 }
 
+TEST_F(SHDialogQueueTest, ClosingTwiceFramesLaterTouchesNothingThatIsGone) {
+    engine::Scene* scene = runScene();
+    SHDialogBase* dialog = make();
+    queue()->addDialog(dialog);
+    frames(2);  // the backdrop's creation is long over: the scene alone owns it
+    dialog->close();
+    frames(1);
+    dialog->close();
+    EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_EQ(queue()->getShownCount(), 0);
+}
+
+TEST_F(SHDialogQueueTest, ADialogThatLeavesWithItsSceneLetsTheQueueGoOn) {
+    runScene();
+    SHDialogBase* open = make();
+    SHDialogBase* waiting = make();
+    queue()->addDialog(open);
+    queue()->addDialog(waiting);
+    frames(1);
+    engine::Scene* next = engine::Scene::create();
+    director().replaceScene(next);
+    frames(2);
+    EXPECT_TRUE(isShownOn(waiting, next)) << "the dialog gone with the old scene counts as closed";
+    EXPECT_EQ(queue()->getShownCount(), 1);
+    open->close();
+    EXPECT_EQ(queue()->getShownCount(), 1) << "and closing it afterwards tells the queue nothing";
+    EXPECT_TRUE(isShownOn(waiting, next));
+}
+
 TEST_F(SHDialogQueueTest, ADialogQueuedDuringAFadeAppearsOnTheNewScene) {
     const engine::RefPtr<engine::Scene> old(runScene());
     engine::Scene* next = engine::Scene::create();

@@ -1,5 +1,7 @@
 #include "ui/dialog/SHDialogBase.h"
 
+#include <utility>
+
 #include "engine/base/RefPtr.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/ScaleActions.h"
@@ -40,15 +42,27 @@ void SHDialogBase::onEnter() {
 void SHDialogBase::close() {
     // Removal below may release the last owner of this dialog.
     const engine::RefPtr<SHDialogBase> keepAlive(this);
-    if (!exitNotification_.empty()) {
-        const std::string name = exitNotification_;
-        exitNotification_.clear();
-        engine::NotificationCenter::getInstance().postNotification(name);
-    }
-    if (colorLayer_) {
-        colorLayer_->removeFromParentAndCleanup(true);
+    postExitNotification();
+    // The backdrop goes with the removal; a second close() must not reach it.
+    if (engine::LayerColor* backdrop = std::exchange(colorLayer_, nullptr)) {
+        backdrop->removeFromParentAndCleanup(true);
     } else {
         removeFromParentAndCleanup(true);
+    }
+}
+
+void SHDialogBase::cleanup() {
+    // Taken away without close(), as when its scene is replaced: the queue would otherwise
+    // count it as shown for ever and never show another dialog.
+    postExitNotification();
+    colorLayer_ = nullptr;
+    SHPopLayerBase::cleanup();
+}
+
+void SHDialogBase::postExitNotification() {
+    if (!exitNotification_.empty()) {
+        const std::string name = std::exchange(exitNotification_, std::string());
+        engine::NotificationCenter::getInstance().postNotification(name);
     }
 }
 

@@ -36,6 +36,7 @@ public:
 
     // The bounce runs the first time the dialog enters the stage only.
     void onEnter() override;
+    void cleanup() override;
 
     // How far the bounce overshoots the dialog's scale, and each half's length.
     static constexpr float kBounceOvershoot = 0.05f;
@@ -45,6 +46,9 @@ protected:
     void setPanel(engine::Node* panel) { panel_ = panel; }
 
 private:
+    // Once: a second close() or the clean-up after it tells the queue nothing.
+    void postExitNotification();
+
     engine::Node* panel_ = nullptr;
     engine::Action* appearAction_ = nullptr;
     engine::Color4B popColor_{0, 0, 0, 102};

@@ -17,9 +17,17 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlWindowOptions& options) {
     if (options.highDpi) {
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
+    // A full-screen window opens at the desktop's size: made at the windowed size and grown
+    // afterwards, some GL drivers keep drawing into a buffer of the first size.
+    int width = options.width;
+    int height = options.height;
+    SDL_DisplayMode desktop;
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         logError(std::string("SdlWindow: cannot open the window: ") + SDL_GetError());
         return nullptr;
@@ -50,8 +58,11 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlWindowOptions& options) {
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         logInfo(std::string("SdlWindow: drawing with SDL's ") + info.name + " renderer");
     }
-    return std::unique_ptr<SdlWindow>(
-        new SdlWindow(window, std::make_unique<SdlRenderer>(renderer)));
+    auto sdlWindow =
+        std::unique_ptr<SdlWindow>(new SdlWindow(window, std::make_unique<SdlRenderer>(renderer)));
+    sdlWindow->windowedWidth_ = options.width;
+    sdlWindow->windowedHeight_ = options.height;
+    return sdlWindow;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
@@ -84,9 +95,14 @@ float SdlWindow::getPixelRatio() const {
 }
 
 bool SdlWindow::setFullscreen(bool fullscreen) {
+    const bool wasFullscreen = isFullscreen();
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logWarning(std::string("SdlWindow: cannot change full-screen mode: ") + SDL_GetError());
         return false;
+    }
+    if (wasFullscreen && !fullscreen) {
+        // A window opened full screen was opened at the desktop's size; back to the asked one.
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     }
     return true;
 }

@@ -59,6 +59,9 @@ private:
 
     SDL_Window* window_;
     std::unique_ptr<SdlRenderer> renderer_;
+    // The size asked for, which the window takes whenever it leaves full screen.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace engine
