@@ -24,10 +24,12 @@ fuzz_one() {
     name="$(basename "$target")"
     local work="$scratch/$name"
     local seeds="$root/fuzz/corpus/${name#fuzz_}"
+    local options=(-max_total_time="$seconds" -timeout="$input_timeout" -print_final_stats=0)
+    local dictionary="$root/fuzz/${name#fuzz_}.dict"
+    [[ -f "$dictionary" ]] && options+=(-dict="$dictionary")
     mkdir -p "$work/corpus"
     [[ -d "$seeds" ]] && cp -r "$seeds"/. "$work/corpus"/
-    if (cd "$work" && "$target" -max_total_time="$seconds" -timeout="$input_timeout" \
-        -print_final_stats=0 corpus >log 2>&1); then
+    if (cd "$work" && "$target" "${options[@]}" corpus >log 2>&1); then
         echo "--- $name: $(tail -n 1 "$work/log")"
         rm -rf "$work"
     else
