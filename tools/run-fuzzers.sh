@@ -1,25 +1,69 @@
 #!/usr/bin/env bash
-# Runs each libFuzzer target of a fuzz build for a short time on its seed corpus.
-# A crash or sanitizer report fails the run.
+# Runs each libFuzzer target of a fuzz build for a short time on its seed corpus, as many at
+# once as there are cores, so the phase takes about ceil(targets / cores) × FUZZ_SECONDS.
+# A crash, a sanitizer report, an input that runs longer than FUZZ_INPUT_TIMEOUT or an
+# allocation beyond libFuzzer's memory limit fails the run.
 set -euo pipefail
-build_dir="$1"
-seconds="${FUZZ_SECONDS:-20}"
+build_dir="$(cd "$1" && pwd)"
+if [[ "${CI:-}" == "true" ]]; then
+    seconds="${FUZZ_SECONDS:-10}"
+else
+    seconds="${FUZZ_SECONDS:-20}"
+fi
+input_timeout="${FUZZ_INPUT_TIMEOUT:-5}"
+jobs="${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-found=0
-for target in "$build_dir"/fuzz/fuzz_*; do
-    [[ -x "$target" ]] || continue
-    found=1
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# Fuzzes one target in its own folder; a failing one's folder (log, crashing input) is kept
+# under the build folder.
+fuzz_one() {
+    local target="$1"
+    local name
     name="$(basename "$target")"
-    seeds="$root/fuzz/corpus/${name#fuzz_}"
-    work="$(mktemp -d)"
-    [[ -d "$seeds" ]] && cp -r "$seeds"/. "$work"/
-    echo "--- $name for ${seconds}s"
-    "$target" -max_total_time="$seconds" -print_final_stats=0 "$work" >"$work.log" 2>&1 || {
-        tail -n 60 "$work.log"
-        echo "$name failed"
-        exit 1
-    }
-    tail -n 1 "$work.log"
-    rm -rf "$work" "$work.log"
+    local work="$scratch/$name"
+    local seeds="$root/fuzz/corpus/${name#fuzz_}"
+    local options=(-max_total_time="$seconds" -timeout="$input_timeout" -print_final_stats=0)
+    local dictionary="$root/fuzz/${name#fuzz_}.dict"
+    [[ -f "$dictionary" ]] && options+=(-dict="$dictionary")
+    mkdir -p "$work/corpus"
+    [[ -d "$seeds" ]] && cp -r "$seeds"/. "$work/corpus"/
+    if (cd "$work" && "$target" "${options[@]}" corpus >log 2>&1); then
+        echo "--- $name: $(tail -n 1 "$work/log")"
+        rm -rf "$work"
+    else
+        tail -n 60 "$work/log"
+        rm -rf "$build_dir/fuzz-failures/$name"
+        mkdir -p "$build_dir/fuzz-failures"
+        mv "$work" "$build_dir/fuzz-failures/$name"
+        echo "--- $name failed; its log and input are in $build_dir/fuzz-failures/$name"
+        return 1
+    fi
+}
+
+targets=()
+for target in "$build_dir"/fuzz/fuzz_*; do
+    [[ -x "$target" ]] && targets+=("$target")
 done
-[[ $found -eq 1 ]] || echo "no fuzz targets built"
+if [[ ${#targets[@]} -eq 0 ]]; then
+    echo "no fuzz targets built"
+    exit 1
+fi
+echo "${#targets[@]} targets, ${seconds}s each, $jobs at a time"
+
+failed=0
+running=0
+for target in "${targets[@]}"; do
+    if [[ $running -ge $jobs ]]; then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+    fuzz_one "$target" &
+    running=$((running + 1))
+done
+while [[ $running -gt 0 ]]; do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+exit "$failed"

@@ -1,17 +1,36 @@
 #!/usr/bin/env bash
-# Runs every test: the normal build, the address/undefined-behaviour build, then the fuzz targets.
+# Runs every test: the normal build, the address/undefined-behaviour build, the threading tests
+# under ThreadSanitizer, then the fuzz targets. Each phase's time is printed at its end.
 source "$(dirname "${BASH_SOURCE[0]}")/dev-env.sh"
 install_missing_packages
 start=$(date +%s)
+phase_start=$start
+
+# Prints how long the phase that just ended took.
+phase_done() {
+    local now
+    now=$(date +%s)
+    echo "=== $1 took $((now - phase_start)) s"
+    phase_start=$now
+}
 
 for preset in default asan; do
     echo "=== build and test: $preset"
     build_preset "$preset"
     ctest --preset "$preset" -j "$(test_jobs)"
+    phase_done "$preset"
 done
+
+# Only the engine's suite is built and only its threading tests run: they are the ones with
+# threads, and the whole suite under TSan would cost CI minutes for nothing.
+echo "=== build and test: tsan (threading tests)"
+build_preset tsan
+ctest --preset tsan -j "$(test_jobs)"
+phase_done tsan
 
 echo "=== fuzz targets"
 build_preset fuzz
 "$GRAVELURK_ROOT/tools/run-fuzzers.sh" "$GRAVELURK_ROOT/build/fuzz"
+phase_done fuzz
 
 echo "=== all tests passed in $(( $(date +%s) - start )) s"
