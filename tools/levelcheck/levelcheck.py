@@ -237,6 +237,8 @@ def check_catalog(folder, catalog, kinds, report):
         for line in f:
             if line.strip() and not line.startswith("#"):
                 name, kind = line.rstrip("\n").split("\t")[:2]
+                if (name, kind) == ("name", "kind"):
+                    continue  # the column heading of a catalogue kept as a table
                 if kinds is None or kind in kinds:
                     entries.append((name, kind))
     frames = None
