@@ -3,11 +3,19 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Classes/GameLayer.h"
+#include "Classes/GameResources.h"
+#include "Classes/ZombieLeapPlan.h"
 #include "Classes/ZombieSprite.h"
+#include "Classes/ZombieWalkTable.h"
 #include "GameSceneFixture.h"
+#include "LevelFixture.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/MessageBox.h"
+#include "engine/core/SpriteFrameCache.h"
+#include "engine/core/TextureCache.h"
 
 namespace {
 
@@ -45,5 +53,38 @@ INSTANTIATE_TEST_SUITE_P(AllFifty, CommittedLevelsTest, ::testing::Range(0, 50),
                              return "L_" + std::to_string(info.param / 10) + "_" +
                                     std::to_string(info.param % 10);
                          });
+
+// A kind's frames must come with the sheets loaded for that kind alone, not only with some sheet
+// another kind happens to bring along.
+TEST(CommittedSheets, EveryKindBringsEveryFrameOfItsWalk) {
+    engine::FileUtils::getInstance()->setSearchPaths({GRAVELURK_RESOURCES_DIR});
+    for (int kind = ZombieWalkTable::kFirstKind; kind <= ZombieWalkTable::kLastKind; ++kind) {
+        engine::SpriteFrameCache::destroyInstance();
+        _GlobleInfo level;
+        level.zombieInfos = {gametest::walker(3, kind)};
+        GameResources::loadGameResources(level);
+        const engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        const ZombieWalkLook& look = *ZombieWalkTable::find(kind);
+        std::vector<std::string> frames;
+        for (int frame = 1; frame <= look.frameCount; ++frame) {
+            frames.push_back(ZombieWalkTable::frameName(look, frame));
+        }
+        if (kind == ZombieWalkTable::kLeapingBoss) {
+            frames.push_back(ZombieLeapPlan::kStandingFrame);
+            frames.insert(frames.end(), ZombieLeapPlan::kCrouchFrames.begin(),
+                          ZombieLeapPlan::kCrouchFrames.end());
+            frames.insert(frames.end(), ZombieLeapPlan::kFlightFrames.begin(),
+                          ZombieLeapPlan::kFlightFrames.end());
+            frames.insert(frames.end(), ZombieLeapPlan::kLandingFrames.begin(),
+                          ZombieLeapPlan::kLandingFrames.end());
+        }
+        for (const std::string& frame : frames) {
+            EXPECT_NE(cache->spriteFrameByName(frame), nullptr) << "kind " << kind << ": " << frame;
+        }
+    }
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::FileUtils::destroyInstance();
+}
 
 }  // namespace
