@@ -52,6 +52,11 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},
+        {{"--play", "6-1"}, "--play needs a chapter from 1 to 5 and a level from 1 to 10"},
+        {{"--play", "1-11"}, "--play needs a chapter"},
+        {{"--play", "0-1"}, "--play needs a chapter"},
+        {{"--play", "2-5x"}, "--play needs a chapter"},
+        {{"--play", "25"}, "--play needs a chapter"},
     };
     for (const Case& c : cases) {
         CommandLine line;
