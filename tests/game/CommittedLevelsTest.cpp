@@ -19,6 +19,11 @@
 
 namespace {
 
+// Trees that do not generate the content (the sanitiser builds) have nothing to open.
+bool contentBuilt() {
+    return std::filesystem::exists(std::string(GRAVELURK_RESOURCES_DIR) + "/L_0_0.plist");
+}
+
 // The shipped levels and weapon table as the build leaves them in the resources, each level
 // opened and played for a while: a level the game refuses, a zombie whose frames no sheet holds
 // or a level that never sends anyone fails here rather than in a player's hands.
@@ -29,6 +34,9 @@ protected:
 };
 
 TEST_P(CommittedLevelsTest, OpensAndSendsZombiesThatAllHaveTheirFrames) {
+    if (!contentBuilt()) {
+        GTEST_SKIP() << "the game's content is not built in " << GRAVELURK_RESOURCES_DIR;
+    }
     const int chapter = GetParam() / 10;
     const int level = GetParam() % 10;
     const GameLauncher::Launch launch = play(11, chapter, level);
@@ -57,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(AllFifty, CommittedLevelsTest, ::testing::Range(0, 50),
 // A kind's frames must come with the sheets loaded for that kind alone, not only with some sheet
 // another kind happens to bring along.
 TEST(CommittedSheets, EveryKindBringsEveryFrameOfItsWalk) {
+    if (!contentBuilt()) {
+        GTEST_SKIP() << "the game's content is not built in " << GRAVELURK_RESOURCES_DIR;
+    }
     engine::FileUtils::getInstance()->setSearchPaths({GRAVELURK_RESOURCES_DIR});
     for (int kind = ZombieWalkTable::kFirstKind; kind <= ZombieWalkTable::kLastKind; ++kind) {
         engine::SpriteFrameCache::destroyInstance();

@@ -347,13 +347,21 @@ TEST_F(GameSceneTest, ABrokenWeaponTableIsRefusedLikeABrokenLevel) {
 
 namespace {
 
-TEST(ZombieSpriteTest, AMissingFrameIsLoggedAndGivesAnEmptySprite) {
+TEST(ZombieSpriteTest, AMissingFrameIsToldOnceAndGivesAnEmptySprite) {
     engine::AutoreleasePool pool;
+    engine::MessageBox::clearJournal();
     engine::LogCapture log;
     ZombieSprite* sprite = ZombieSprite::spriteWithSpriteFrameName("no-such-zombie0001.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize().width, 0.0f);
     EXPECT_TRUE(log.contains("no-such-zombie0001.png"));
+    ASSERT_EQ(engine::MessageBox::journal().size(), 1u);
+    EXPECT_EQ(engine::MessageBox::journal()[0].title, "Assert error");
+    EXPECT_NE(engine::MessageBox::journal()[0].message.find(
+                  "ZombieSprite.cpp function:spriteWithSpriteFrameName line:"),
+              std::string::npos);
+    ZombieSprite::spriteWithSpriteFrameName("no-such-zombie0001.png");
+    EXPECT_EQ(engine::MessageBox::journal().size(), 1u) << "one box per missing frame";
     sprite->SetZombieData(7);
     EXPECT_EQ(sprite->GetZombieData(), 7);
 }
