@@ -44,6 +44,11 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--width", "12"}, "from 64 to 16384"},
         {{"--height", "640px"}, "--height needs"},
         {{"--frames", "-3"}, "--frames needs"},
+        {{"--play", "6-1"}, "--play needs a chapter from 1 to 5 and a level from 1 to 10"},
+        {{"--play", "1-11"}, "--play needs a chapter"},
+        {{"--play", "0-1"}, "--play needs a chapter"},
+        {{"--play", "2-5x"}, "--play needs a chapter"},
+        {{"--play", "25"}, "--play needs a chapter"},
         {{"--resources"}, "--resources needs a value"},
         {{"--data", ""}, "--data needs a value"},
         {{"--lang"}, "--lang needs a value"},
@@ -52,11 +57,6 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},
-        {{"--play", "6-1"}, "--play needs a chapter from 1 to 5 and a level from 1 to 10"},
-        {{"--play", "1-11"}, "--play needs a chapter"},
-        {{"--play", "0-1"}, "--play needs a chapter"},
-        {{"--play", "2-5x"}, "--play needs a chapter"},
-        {{"--play", "25"}, "--play needs a chapter"},
     };
     for (const Case& c : cases) {
         CommandLine line;
