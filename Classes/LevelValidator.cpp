@@ -25,8 +25,10 @@ constexpr int kFieldWidth = static_cast<int>(DesignArea::W);
 constexpr Bounds kHeroHp = {1, INT_MAX};
 
 // Kinds index the walk table and kindMaxHp; a zombie's HP bar divides by its kind's hp; a
-// walk at speed 0 would never end; a range beyond the field's width would end the
-// walk off the field; below 20 ms an attack cycle of up to 20 frames has frames of no length.
+// walk at speed 0 would never end; a range beyond the field's width, or below 0, would end the
+// walk off the field; below 20 ms an attack cycle of up to 20 frames has frames of no length;
+// a negative damage would heal the hero, a negative gold take coins for a kill and a negative
+// displacement pull a zombie forward on a hit.
 constexpr GroupRule kGroupRules[] = {
     {"zombie_index",
      &_ZombieInfo::zombie_index,
@@ -35,9 +37,12 @@ constexpr GroupRule kGroupRules[] = {
     {"count", &_ZombieInfo::count, {0, LevelValidator::kMaxZombies}},
     {"road_index", &_ZombieInfo::road_index, {1, 2}},
     {"attack_type", &_ZombieInfo::attack_type, {1, 3}},
-    {"range", &_ZombieInfo::range, {-kFieldWidth, kFieldWidth}},
+    {"displacement", &_ZombieInfo::displacement, {0, INT_MAX}},
+    {"damage", &_ZombieInfo::damage, {0, INT_MAX}},
+    {"range", &_ZombieInfo::range, {0, kFieldWidth}},
     {"frequency", &_ZombieInfo::frequency, {20, INT_MAX}},
     {"speed", &_ZombieInfo::speed, {1, INT_MAX}},
+    {"gold", &_ZombieInfo::gold, {0, INT_MAX}},
 };
 
 bool within(int value, const Bounds& bounds) {

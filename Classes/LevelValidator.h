@@ -6,7 +6,8 @@
 #include "Classes/GlobleInfo.h"
 
 // The rules a level must keep for its schedule to be built and played: the game refuses a level
-// that breaks one, and the content checker reports the same message at build time.
+// that breaks one, and the content checker (tools/levelcheck) reports the same levels at build
+// time under the same bounds.
 class LevelValidator {
 public:
     // More zombies than any level needs; the bound keeps a corrupt count from exhausting memory.

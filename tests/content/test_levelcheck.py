@@ -28,7 +28,9 @@ LEVEL_FAULTS = [
     ("road_3.plist", "zombie_info 1: road_index 3 is not road 1 or 2"),
     ("hp_not_a_number.plist", "zombie_info 0: \"hp\" is 'lots', not an integer"),
     ("speed_0.plist", "zombie_info 0: speed 0 must be positive"),
-    ("frequency_19_boss.plist", "zombie_info 1: frequency 19 is under the 20 attack frames of kind 4"),
+    ("frequency_19_boss.plist", "zombie_info 1: frequency 19 is under 20 ms"),
+    ("gold_negative.plist", "zombie_info 1: gold -4 is negative"),
+    ("range_481.plist", "zombie_info 1: range 481 is beyond the field's 480 points"),
     ("truncated.plist", "does not parse as a property list"),
     ("absent.plist", "file missing"),
 ]
@@ -52,6 +54,13 @@ class LevelFaults(unittest.TestCase):
                 self.assertIn(f"{fixture(name)}: ", "\n".join(lines))
                 self.assertTrue(any(line.startswith(fixture(name) + ":") and problem in line
                                     for line in lines), lines)
+
+    def test_every_broken_fixture_is_listed(self):
+        # The game's refusal test opens every one of these files too; a fault added here
+        # without an entry would be checked by neither side.
+        broken = {n for n in os.listdir(FIXTURES) if n.endswith(".plist")
+                  and n != "good.plist" and not n.startswith("weapons_")}
+        self.assertEqual(broken, {n for n, _ in LEVEL_FAULTS} - {"absent.plist"})
 
     def test_a_sound_level_passes(self):
         self.assertEqual(run("--level", fixture("good.plist")), (0, []))

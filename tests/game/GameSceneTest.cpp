@@ -296,15 +296,41 @@ TEST_P(RefusedLevelTest, IsToldWithTheFileAndTheProblemAndNothingIsShown) {
     EXPECT_EQ(engine::Director::getInstance().getRunningScene(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MalformedLevels, RefusedLevelTest,
-    ::testing::Values(RefusedLevel{"", "missing"}, RefusedLevel{"truncated.plist", "property list"},
-                      RefusedLevel{"no_data.plist", "\"data\""},
-                      RefusedLevel{"missing_speed.plist", "\"speed\""},
-                      RefusedLevel{"total_not_multiple_of_three.plist", "three"},
-                      RefusedLevel{"short_wave.plist", "100 ms"},
-                      RefusedLevel{"kind_18.plist", "zombie_index"},
-                      RefusedLevel{"road_3.plist", "road_index"}));
+// Every broken level fixture, the same files the content checker must report; the part of the
+// message that names the fault.
+const RefusedLevel kRefusedLevels[] = {
+    RefusedLevel{"", "missing"},
+    RefusedLevel{"truncated.plist", "property list"},
+    RefusedLevel{"no_data.plist", "\"data\""},
+    RefusedLevel{"missing_speed.plist", "\"speed\""},
+    RefusedLevel{"missing_time_interval.plist", "\"time_interval\""},
+    RefusedLevel{"total_not_multiple_of_three.plist", "three"},
+    RefusedLevel{"no_zombies.plist", "three"},
+    RefusedLevel{"short_wave.plist", "100 ms"},
+    RefusedLevel{"kind_0.plist", "zombie_index 0"},
+    RefusedLevel{"kind_18.plist", "zombie_index 18"},
+    RefusedLevel{"road_3.plist", "road_index 3"},
+    RefusedLevel{"hp_not_a_number.plist", "hp 0"},
+    RefusedLevel{"speed_0.plist", "speed 0"},
+    RefusedLevel{"frequency_19_boss.plist", "frequency 19"},
+    RefusedLevel{"gold_negative.plist", "gold -4"},
+    RefusedLevel{"range_481.plist", "range 481"}};
+
+INSTANTIATE_TEST_SUITE_P(MalformedLevels, RefusedLevelTest, ::testing::ValuesIn(kRefusedLevels));
+
+TEST(RefusedLevelList, HoldsEveryBrokenLevelFixture) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(GRAVELURK_FIXTURES_DIR) + "/levels")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".plist" || name == "good.plist" ||
+            name.rfind("weapons_", 0) == 0) {
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(std::begin(kRefusedLevels), std::end(kRefusedLevels),
+                                [&](const RefusedLevel& level) { return name == level.fixture; }))
+            << name << " is checked by the content checker but never opened by the game";
+    }
+}
 
 TEST_F(GameSceneTest, ABrokenWeaponTableIsRefusedLikeABrokenLevel) {
     writeLevel(100, 600, {group(3, 1, 1, 100)});
@@ -321,13 +347,21 @@ TEST_F(GameSceneTest, ABrokenWeaponTableIsRefusedLikeABrokenLevel) {
 
 namespace {
 
-TEST(ZombieSpriteTest, AMissingFrameIsLoggedAndGivesAnEmptySprite) {
+TEST(ZombieSpriteTest, AMissingFrameIsToldOnceAndGivesAnEmptySprite) {
     engine::AutoreleasePool pool;
+    engine::MessageBox::clearJournal();
     engine::LogCapture log;
     ZombieSprite* sprite = ZombieSprite::spriteWithSpriteFrameName("no-such-zombie0001.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize().width, 0.0f);
     EXPECT_TRUE(log.contains("no-such-zombie0001.png"));
+    ASSERT_EQ(engine::MessageBox::journal().size(), 1u);
+    EXPECT_EQ(engine::MessageBox::journal()[0].title, "Assert error");
+    EXPECT_NE(engine::MessageBox::journal()[0].message.find(
+                  "ZombieSprite.cpp function:spriteWithSpriteFrameName line:"),
+              std::string::npos);
+    ZombieSprite::spriteWithSpriteFrameName("no-such-zombie0001.png");
+    EXPECT_EQ(engine::MessageBox::journal().size(), 1u) << "one box per missing frame";
     sprite->SetZombieData(7);
     EXPECT_EQ(sprite->GetZombieData(), 7);
 }

@@ -126,7 +126,15 @@ TEST(LevelFileReader, RefusesLevelsThatAreNotWellFormedWithTheFileAndTheProblem)
         {"speed 0", with([](auto& g) { g.speed = 0; }),
          "zombie_info[1] has speed 0; allowed 1 or more"},
         {"range beyond the field", with([](auto& g) { g.range = 481; }),
-         "zombie_info[1] has range 481; allowed -480 to 480"},
+         "zombie_info[1] has range 481; allowed 0 to 480"},
+        {"a range that ends the walk past the hero", with([](auto& g) { g.range = -1; }),
+         "zombie_info[1] has range -1; allowed 0 to 480"},
+        {"a hit that heals", with([](auto& g) { g.damage = -3; }),
+         "zombie_info[1] has damage -3; allowed 0 or more"},
+        {"a kill that costs coins", with([](auto& g) { g.gold = -1; }),
+         "zombie_info[1] has gold -1; allowed 0 or more"},
+        {"a push towards the hero", with([](auto& g) { g.displacement = -4; }),
+         "zombie_info[1] has displacement -4; allowed 0 or more"},
         {"too many zombies",
          [] {
              return levelDictionary(100, 60000, {walker(30000), walker(3)});
@@ -151,7 +159,10 @@ TEST(LevelFileReader, AcceptsLevelsAtTheEdgesOfEveryRule) {
     engine::AutoreleasePool pool;
     _ZombieInfo low = walker(2, 1);
     low.hp = 1;
-    low.range = -480;
+    low.range = 0;
+    low.damage = 0;
+    low.gold = 0;
+    low.displacement = 0;
     low.frequency = 20;
     low.speed = 1;
     _ZombieInfo high = walker(1, 17);

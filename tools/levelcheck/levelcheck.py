@@ -23,10 +23,10 @@ ROW_KEYS = ("zombie_index", "hp", "count", "image_index", "road_index", "order",
 WAVE_SHARES = (0.41, 0.33, 0.26)
 MAX_ENTRY_BYTES = 10240
 INTEGER = re.compile(r"^[+-]?[0-9]+$")
-# Frames of each kind's attack animation; one frame lasts frequency / frames milliseconds,
-# truncated, so a shorter frequency gives frames of no length and attacks every frame.
-ATTACK_FRAMES = {1: 13, 2: 13, 3: 10, 4: 20, 5: 13, 6: 11, 7: 19, 8: 7, 9: 8, 11: 13, 12: 8,
-                 13: 7, 14: 9, 16: 10, 17: 18}
+# The game's own limits on a level (Classes/LevelValidator.cpp).
+MIN_FREQUENCY = 20
+FIELD_WIDTH = 480
+MAX_ZOMBIES = 30000
 
 
 class Report:
@@ -110,9 +110,12 @@ def check_level(path, report):
     if total < 3 or total % 3:
         report.add(path, "data", f"{total} zombies in all; the total must be a positive multiple "
                                  "of three")
+    elif total > MAX_ZOMBIES:
+        report.add(path, "data", f"{total} zombies in all; at most {MAX_ZOMBIES} are allowed")
 
 
 def check_row(v, path, where, report):
+    """The same bounds the game refuses a level for, so that a level passing here opens there."""
     kind = v["zombie_index"]
     if kind is not None and not 1 <= kind <= 17:
         report.add(path, where, f"zombie_index {kind} is not a kind 1 … 17")
@@ -120,16 +123,19 @@ def check_row(v, path, where, report):
         report.add(path, where, f"road_index {v['road_index']} is not road 1 or 2")
     if v["attack_type"] is not None and v["attack_type"] not in (1, 2, 3):
         report.add(path, where, f"attack_type {v['attack_type']} is not 1, 2 or 3")
-    for key in ("hp", "speed", "frequency"):
+    for key in ("hp", "speed"):
         if v[key] is not None and v[key] < 1:
             report.add(path, where, f"{key} {v[key]} must be positive")
-    frames = ATTACK_FRAMES.get(kind)
-    if frames and v["frequency"] is not None and 1 <= v["frequency"] < frames:
-        report.add(path, where, f"frequency {v['frequency']} is under the {frames} attack "
-                                f"frames of kind {kind}; its attacks would not take any time")
+    if v["frequency"] is not None and v["frequency"] < MIN_FREQUENCY:
+        report.add(path, where, f"frequency {v['frequency']} is under {MIN_FREQUENCY} ms; an attack "
+                                "cycle of up to 20 frames would have frames of no length")
     for key in ("count", "damage", "gold", "displacement", "range"):
         if v[key] is not None and v[key] < 0:
             report.add(path, where, f"{key} {v[key]} is negative")
+    if v["range"] is not None and v["range"] > FIELD_WIDTH:
+        report.add(path, where, f"range {v['range']} is beyond the field's {FIELD_WIDTH} points")
+    if v["count"] is not None and v["count"] > MAX_ZOMBIES:
+        report.add(path, where, f"count {v['count']} is over {MAX_ZOMBIES}")
 
 
 def check_weapons(path, report):
@@ -237,6 +243,8 @@ def check_catalog(folder, catalog, kinds, report):
         for line in f:
             if line.strip() and not line.startswith("#"):
                 name, kind = line.rstrip("\n").split("\t")[:2]
+                if (name, kind) == ("name", "kind"):
+                    continue  # the column heading of a catalogue kept as a table
                 if kinds is None or kind in kinds:
                     entries.append((name, kind))
     frames = None

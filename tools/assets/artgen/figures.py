@@ -647,7 +647,8 @@ def bloated(ctx, fr, look, pose):
     rgba(ctx, pal.darker(skin, 0.5))
     ctx.set_line_width(2)
     ctx.stroke()
-    hx, hy = cx + rx * 0.25, cy - ry * 0.98
+    # The head rides at the back of the sack, clear of the HP bar that crosses its top.
+    hx, hy = cx - rx * 0.42, cy - ry * 0.93
     zombie_head(ctx, (hx, hy), rx * 0.26, rx * 0.24, pal.lighter(skin, 0.1), look,
                 pose.get("mouth", 0.5), 0.0, pal.EYE)
     limb(ctx, (cx + rx * 0.6, cy - ry * 0.3), (cx + rx * 1.0, cy + ry * 0.2 - math.sin(ph) * 4), 11, skin)

@@ -107,7 +107,10 @@ def zombie_hp(back):
 
 
 def progress_bar():
-    """Kill-percentage plate; the digits sit at (77, 9) from its lower left."""
+    """Kill-percentage plate. The digits start at x = 77, 65 or 55 from its lower left (one,
+    two or three of them, 9 points apart) and so all end near x = 86; the well holds each of
+    them and the per-cent sign follows. The number is a share of the level, not a count, so the
+    plate says "%" rather than naming kills."""
     w, h = 104, 26
     s, ctx = canvas(w, h)
     rounded_rect(ctx, 1, 1, w - 2, h - 3, 11)
@@ -116,11 +119,11 @@ def progress_bar():
     rgba(ctx, pal.TRIM)
     ctx.set_line_width(1.6)
     ctx.stroke()
-    skull(ctx, 14, 12, 8)
-    text(ctx, "KILLS", 44, 12.5, 10, fill=pal.TEXT_LIGHT, outline_width=2)
-    rounded_rect(ctx, 72, 4, w - 78, h - 10, 7)
+    skull(ctx, 15, 12, 8)
+    rounded_rect(ctx, 30, 4, 61, h - 10, 7)
     rgba(ctx, (0.05, 0.04, 0.05), 0.7)
     ctx.fill()
+    text(ctx, "%", 96.5, 12.5, 10, fill=pal.TEXT_LIGHT, outline_width=2)
     return s
 
 
