@@ -32,7 +32,6 @@ namespace {
 constexpr int kProjectileDepth = 30;
 constexpr int kStreakDepth = 31;
 constexpr int kTrailDepth = 1900;
-constexpr int kCooldownDepth = 2;
 constexpr float kCooldownInterval = 0.1f;
 constexpr float kKnifeFrameSeconds = 0.07f;
 constexpr float kStreakFadeSeconds = 0.3f;

@@ -43,6 +43,7 @@ public:
 
     ~GameLayer() override;
 
+    using SHKeyPadScence::init;
     bool init(std::unique_ptr<RandomSource> random, std::string* rejection);
     void onEnter() override;
     // The platform asks the player whether to quit.
