@@ -121,27 +121,29 @@ void Node::setVisible(bool visible) {
 
 // --- transforms -----------------------------------------------------------------------------
 
-const AffineTransform& Node::nodeToParentTransform() const {
-    if (!transformDirty_) {
-        return transform_;
+void Node::updateRotationCache() const {
+    cachedRotation_ = rotation_;
+    // Quarter turns are exact, so a sprite turned by 90° keeps integral corners.
+    const float quarters = rotation_ / 90.0f;
+    if (std::fabs(quarters) < 1e6f && quarters == static_cast<float>(static_cast<int>(quarters))) {
+        static constexpr float kCos[4] = {1.0f, 0.0f, -1.0f, 0.0f};
+        static constexpr float kSin[4] = {0.0f, -1.0f, 0.0f, 1.0f};
+        // Two's complement: the low two bits are the turn modulo 4, negative turns included.
+        const int index = static_cast<int>(quarters) & 3;
+        cachedCos_ = kCos[index];
+        cachedSin_ = kSin[index];
+    } else {
+        // Clockwise in a y-up frame is a negative angle.
+        const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;
+        cachedCos_ = std::cos(radians);
+        cachedSin_ = std::sin(radians);
     }
+}
+
+const AffineTransform& Node::updateTransform() const {
     transformDirty_ = false;
     if (rotation_ != cachedRotation_) {
-        cachedRotation_ = rotation_;
-        // Quarter turns are exact, so a sprite turned by 90° keeps integral corners.
-        const float quarters = rotation_ / 90.0f;
-        if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e6f) {
-            static constexpr float kCos[4] = {1.0f, 0.0f, -1.0f, 0.0f};
-            static constexpr float kSin[4] = {0.0f, -1.0f, 0.0f, 1.0f};
-            const int index = ((static_cast<int>(quarters) % 4) + 4) % 4;
-            cachedCos_ = kCos[index];
-            cachedSin_ = kSin[index];
-        } else {
-            // Clockwise in a y-up frame is a negative angle.
-            const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;
-            cachedCos_ = std::cos(radians);
-            cachedSin_ = std::sin(radians);
-        }
+        updateRotationCache();
     }
     float x = position_.x;
     float y = position_.y;
@@ -489,6 +491,10 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
         draw(renderer, world);
         return;
     }
+    visitChildren(renderer, world);
+}
+
+void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
     TreeWalk walk;
     sortAllChildren();
     auto& buffer = visitBuffer();
