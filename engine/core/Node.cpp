@@ -55,6 +55,27 @@ inline AffineTransform placeIn(const AffineTransform& parent, const AffineTransf
     return t;
 }
 
+struct Turn {
+    float cosine;
+    float sine;
+};
+
+// The rotation of a node as cosine and sine, in a y-up frame.
+Turn turnOf(float degrees) {
+    // Quarter turns are exact, so a sprite turned by 90° keeps integral corners.
+    const float quarters = degrees / 90.0f;
+    if (std::fabs(quarters) < 1e6f && quarters == static_cast<float>(static_cast<int>(quarters))) {
+        static constexpr float kCos[4] = {1.0f, 0.0f, -1.0f, 0.0f};
+        static constexpr float kSin[4] = {0.0f, -1.0f, 0.0f, 1.0f};
+        // Two's complement: the low two bits are the turn modulo 4, negative turns included.
+        const int index = static_cast<int>(quarters) & 3;
+        return {kCos[index], kSin[index]};
+    }
+    // Clockwise in a y-up frame is a negative angle.
+    const float radians = -degrees * std::numbers::pi_v<float> / 180.0f;
+    return {std::cos(radians), std::sin(radians)};
+}
+
 }  // namespace
 
 Node::Node() = default;
@@ -121,29 +142,19 @@ void Node::setVisible(bool visible) {
 
 // --- transforms -----------------------------------------------------------------------------
 
-void Node::updateRotationCache() const {
-    cachedRotation_ = rotation_;
-    // Quarter turns are exact, so a sprite turned by 90° keeps integral corners.
-    const float quarters = rotation_ / 90.0f;
-    if (std::fabs(quarters) < 1e6f && quarters == static_cast<float>(static_cast<int>(quarters))) {
-        static constexpr float kCos[4] = {1.0f, 0.0f, -1.0f, 0.0f};
-        static constexpr float kSin[4] = {0.0f, -1.0f, 0.0f, 1.0f};
-        // Two's complement: the low two bits are the turn modulo 4, negative turns included.
-        const int index = static_cast<int>(quarters) & 3;
-        cachedCos_ = kCos[index];
-        cachedSin_ = kSin[index];
-    } else {
-        // Clockwise in a y-up frame is a negative angle.
-        const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;
-        cachedCos_ = std::cos(radians);
-        cachedSin_ = std::sin(radians);
-    }
-}
-
 const AffineTransform& Node::updateTransform() const {
     transformDirty_ = false;
+    // In registers rather than read back from the cache just written: a wide load over two
+    // fresh narrow stores would wait for both to reach the cache.
+    float cosine = cachedCos_;
+    float sine = cachedSin_;
     if (rotation_ != cachedRotation_) {
-        updateRotationCache();
+        const Turn turn = turnOf(rotation_);
+        cosine = turn.cosine;
+        sine = turn.sine;
+        cachedRotation_ = rotation_;
+        cachedCos_ = cosine;
+        cachedSin_ = sine;
     }
     float x = position_.x;
     float y = position_.y;
@@ -152,10 +163,10 @@ const AffineTransform& Node::updateTransform() const {
         y += anchorInPoints_.y;
     }
     AffineTransform& t = transform_;
-    t.a = cachedCos_ * scaleX_;
-    t.b = cachedSin_ * scaleX_;
-    t.c = -cachedSin_ * scaleY_;
-    t.d = cachedCos_ * scaleY_;
+    t.a = cosine * scaleX_;
+    t.b = sine * scaleX_;
+    t.c = -sine * scaleY_;
+    t.d = cosine * scaleY_;
     // Places the anchor point, not the origin, at the position.
     t.tx = x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
     t.ty = y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);

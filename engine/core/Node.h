@@ -185,7 +185,6 @@ protected:
 
 private:
     const AffineTransform& updateTransform() const;
-    void updateRotationCache() const;
     // The part of visit() for a node with children: kept apart so that visiting a leaf, the
     // common case, needs no stack frame for the walk.
     void visitChildren(Renderer& renderer, const AffineTransform& world);
