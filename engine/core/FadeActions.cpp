@@ -7,14 +7,9 @@
 namespace engine {
 namespace {
 
-// std::lround without the library call for the values a fade passes through: below 256 the
-// fraction value - trunc(value) is exact, so halves round away from zero as with lround.
-std::uint8_t roundOpacity(float value) {
-    if (value >= 0.0f && value < 256.0f) {
-        const int whole = static_cast<int>(value);
-        return static_cast<std::uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f));
-    }
-    return static_cast<std::uint8_t>(std::lround(value));
+// Only for progress outside [0, 1], which easing may give.
+[[gnu::noinline]] void showFarOpacity(Node* target, float value) {
+    target->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
 }
 
 }  // namespace
@@ -40,7 +35,15 @@ void FadeTo::update(float t) {
         return;
     }
     const float value = static_cast<float>(start_) + (static_cast<float>(end_) - start_) * t;
-    target_->setOpacity(roundOpacity(value));
+    if (value >= 0.0f && value < 256.0f) {
+        // std::lround without the library call: below 256 the fraction value - trunc(value) is
+        // exact, so halves round away from zero as with lround.
+        const int whole = static_cast<int>(value);
+        target_->setOpacity(
+            static_cast<std::uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f)));
+        return;
+    }
+    showFarOpacity(target_, value);
 }
 
 FadeIn* FadeIn::create(float duration) {

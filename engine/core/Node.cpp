@@ -387,9 +387,13 @@ void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
     displayedOpacity_ = modulate(realOpacity_, parentOpacity);
     updateColor();
     if (cascadeOpacity_) {
-        for (Node* child : children_) {
-            child->updateDisplayedOpacity(displayedOpacity_);
-        }
+        cascadeOpacityToChildren();
+    }
+}
+
+[[gnu::noinline]] void Node::cascadeOpacityToChildren() {
+    for (Node* child : children_) {
+        child->updateDisplayedOpacity(displayedOpacity_);
     }
 }
 

@@ -188,6 +188,9 @@ private:
     // The part of visit() for a node with children: kept apart so that visiting a leaf, the
     // common case, needs no stack frame for the walk.
     void visitChildren(Renderer& renderer, const AffineTransform& world);
+    // Apart from updateDisplayedOpacity, which a fade calls every frame on nodes that mostly
+    // do not cascade.
+    void cascadeOpacityToChildren();
     void detachChild(Node* child, bool cleanup);
     void insertChild(Node* child, int zOrder);
     // Calls fn on each child as the children are now; children removed meanwhile are skipped.
