@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -44,10 +46,10 @@ engine::Point startOf(int i) {
     return {static_cast<float>(i % 100) * 4.0f, static_cast<float>(i / 100) * 3.0f};
 }
 
-void BM_EngineFrame(benchmark::State& state) {
+// Fills the running scene and shows the first frame, where every action shows its start.
+engine::Scene* startEngineScene(NullRenderer& renderer) {
     engine::Director::resetForTests();
     engine::Director& director = engine::Director::getInstance();
-    NullRenderer renderer;
     director.setRenderer(&renderer);
     auto* scene = engine::Scene::create();
     director.runWithScene(scene);
@@ -66,12 +68,23 @@ void BM_EngineFrame(benchmark::State& state) {
         })));
     }
     director.mainLoop(kFrame);
+    return scene;
+}
+
+void stopEngineScene() {
+    engine::Director::getInstance().setRenderer(nullptr);
+    engine::Director::resetForTests();
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    NullRenderer renderer;
+    engine::Scene* scene = startEngineScene(renderer);
+    engine::Director& director = engine::Director::getInstance();
     for (auto _ : state) {
         director.mainLoop(kFrame);
     }
     benchmark::DoNotOptimize(scene->getChildren().back()->getPosition());
-    director.setRenderer(nullptr);
-    engine::Director::resetForTests();
+    stopEngineScene();
 }
 
 // What each node does, written out by hand.
@@ -128,17 +141,51 @@ void flatFrame(std::vector<FlatNode>& nodes, float dt) {
     }
 }
 
-void BM_FlatFrame(benchmark::State& state) {
+std::vector<FlatNode> startFlatNodes() {
     std::vector<FlatNode> nodes(kNodes);
     for (int i = 0; i < kNodes; ++i) {
         const engine::Point p = startOf(i);
         nodes[i] = {p.x, p.y, 0.0f, p.x, p.y, 0.0f, 255, 255, 0.0, 0, 1, 0, 0, 1, 0, 0};
     }
+    return nodes;
+}
+
+void BM_FlatFrame(benchmark::State& state) {
+    std::vector<FlatNode> nodes = startFlatNodes();
     for (auto _ : state) {
         flatFrame(nodes, kFrame);
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(nodes.back().tx);
+}
+
+// A fixed number of frames of each side, apart from the set-up, for instruction counts:
+// valgrind --tool=callgrind --toggle-collect='*runEngineFrames*' --toggle-collect='*runFlatFrames*'
+[[gnu::noinline]] void runEngineFrames(int frames) {
+    engine::Director& director = engine::Director::getInstance();
+    for (int i = 0; i < frames; ++i) {
+        director.mainLoop(kFrame);
+    }
+}
+
+[[gnu::noinline]] void runFlatFrames(std::vector<FlatNode>& nodes, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        flatFrame(nodes, kFrame);
+        benchmark::ClobberMemory();
+    }
+}
+
+int runFixedFrames(int frames) {
+    NullRenderer renderer;
+    engine::Scene* scene = startEngineScene(renderer);
+    runEngineFrames(frames);
+    benchmark::DoNotOptimize(scene->getChildren().back()->getPosition());
+    stopEngineScene();
+    std::vector<FlatNode> nodes = startFlatNodes();
+    runFlatFrames(nodes, frames);
+    benchmark::DoNotOptimize(nodes.back().tx);
+    std::printf("ran %d frames of each\n", frames);
+    return 0;
 }
 
 // Repetitions in shuffled order, and the fastest of each: other work on the machine only ever
@@ -171,6 +218,16 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --frames=N: no timing, N frames of each side (180 make one whole round of the loop).
+    constexpr std::string_view kFramesOption = "--frames=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kFramesOption)) {
+        const int frames = std::atoi(argv[1] + kFramesOption.size());
+        if (frames <= 0) {
+            std::fprintf(stderr, "--frames needs a positive number\n");
+            return 2;
+        }
+        return runFixedFrames(frames);
+    }
     std::vector<char*> args(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave.data());

@@ -170,7 +170,8 @@ void ActionManager::update(float dt) {
                 continue;
             }
             action->step(dt);
-            if (entry->actions[j] == action && action->isDone()) {
+            // Removed actions stay alive until the garbage is collected, so asking is safe.
+            if (action->isDone() && entry->actions[j] == action) {
                 detach(*entry, j);
             }
         }

@@ -5,6 +5,14 @@
 #include "engine/core/Node.h"
 
 namespace engine {
+namespace {
+
+// Only for progress outside [0, 1], which easing may give.
+[[gnu::noinline]] void showFarOpacity(Node* target, float value) {
+    target->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
+}
+
+}  // namespace
 
 FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
     auto* action = new FadeTo();
@@ -27,7 +35,15 @@ void FadeTo::update(float t) {
         return;
     }
     const float value = static_cast<float>(start_) + (static_cast<float>(end_) - start_) * t;
-    target_->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
+    if (value >= 0.0f && value < 256.0f) {
+        // std::lround without the library call: below 256 the fraction value - trunc(value) is
+        // exact, so halves round away from zero as with lround.
+        const int whole = static_cast<int>(value);
+        target_->setOpacity(
+            static_cast<std::uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f)));
+        return;
+    }
+    showFarOpacity(target_, value);
 }
 
 FadeIn* FadeIn::create(float duration) {

@@ -55,6 +55,27 @@ inline AffineTransform placeIn(const AffineTransform& parent, const AffineTransf
     return t;
 }
 
+struct Turn {
+    float cosine;
+    float sine;
+};
+
+// The rotation of a node as cosine and sine, in a y-up frame.
+Turn turnOf(float degrees) {
+    // Quarter turns are exact, so a sprite turned by 90° keeps integral corners.
+    const float quarters = degrees / 90.0f;
+    if (std::fabs(quarters) < 1e6f && quarters == static_cast<float>(static_cast<int>(quarters))) {
+        static constexpr float kCos[4] = {1.0f, 0.0f, -1.0f, 0.0f};
+        static constexpr float kSin[4] = {0.0f, -1.0f, 0.0f, 1.0f};
+        // Two's complement: the low two bits are the turn modulo 4, negative turns included.
+        const int index = static_cast<int>(quarters) & 3;
+        return {kCos[index], kSin[index]};
+    }
+    // Clockwise in a y-up frame is a negative angle.
+    const float radians = -degrees * std::numbers::pi_v<float> / 180.0f;
+    return {std::cos(radians), std::sin(radians)};
+}
+
 }  // namespace
 
 Node::Node() = default;
@@ -121,27 +142,19 @@ void Node::setVisible(bool visible) {
 
 // --- transforms -----------------------------------------------------------------------------
 
-const AffineTransform& Node::nodeToParentTransform() const {
-    if (!transformDirty_) {
-        return transform_;
-    }
+const AffineTransform& Node::updateTransform() const {
     transformDirty_ = false;
+    // In registers rather than read back from the cache just written: a wide load over two
+    // fresh narrow stores would wait for both to reach the cache.
+    float cosine = cachedCos_;
+    float sine = cachedSin_;
     if (rotation_ != cachedRotation_) {
+        const Turn turn = turnOf(rotation_);
+        cosine = turn.cosine;
+        sine = turn.sine;
         cachedRotation_ = rotation_;
-        // Quarter turns are exact, so a sprite turned by 90° keeps integral corners.
-        const float quarters = rotation_ / 90.0f;
-        if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e6f) {
-            static constexpr float kCos[4] = {1.0f, 0.0f, -1.0f, 0.0f};
-            static constexpr float kSin[4] = {0.0f, -1.0f, 0.0f, 1.0f};
-            const int index = ((static_cast<int>(quarters) % 4) + 4) % 4;
-            cachedCos_ = kCos[index];
-            cachedSin_ = kSin[index];
-        } else {
-            // Clockwise in a y-up frame is a negative angle.
-            const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;
-            cachedCos_ = std::cos(radians);
-            cachedSin_ = std::sin(radians);
-        }
+        cachedCos_ = cosine;
+        cachedSin_ = sine;
     }
     float x = position_.x;
     float y = position_.y;
@@ -150,10 +163,10 @@ const AffineTransform& Node::nodeToParentTransform() const {
         y += anchorInPoints_.y;
     }
     AffineTransform& t = transform_;
-    t.a = cachedCos_ * scaleX_;
-    t.b = cachedSin_ * scaleX_;
-    t.c = -cachedSin_ * scaleY_;
-    t.d = cachedCos_ * scaleY_;
+    t.a = cosine * scaleX_;
+    t.b = sine * scaleX_;
+    t.c = -sine * scaleY_;
+    t.d = cosine * scaleY_;
     // Places the anchor point, not the origin, at the position.
     t.tx = x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
     t.ty = y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);
@@ -374,9 +387,13 @@ void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
     displayedOpacity_ = modulate(realOpacity_, parentOpacity);
     updateColor();
     if (cascadeOpacity_) {
-        for (Node* child : children_) {
-            child->updateDisplayedOpacity(displayedOpacity_);
-        }
+        cascadeOpacityToChildren();
+    }
+}
+
+[[gnu::noinline]] void Node::cascadeOpacityToChildren() {
+    for (Node* child : children_) {
+        child->updateDisplayedOpacity(displayedOpacity_);
     }
 }
 
@@ -489,6 +506,10 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
         draw(renderer, world);
         return;
     }
+    visitChildren(renderer, world);
+}
+
+void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
     TreeWalk walk;
     sortAllChildren();
     auto& buffer = visitBuffer();

@@ -67,7 +67,9 @@ public:
 
     // --- transforms -------------------------------------------------------------------------
     // Maps the node's points into its parent's points; cached until a geometry setter runs.
-    const AffineTransform& nodeToParentTransform() const;
+    const AffineTransform& nodeToParentTransform() const {
+        return transformDirty_ ? updateTransform() : transform_;
+    }
     AffineTransform parentToNodeTransform() const;
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const;
@@ -182,6 +184,13 @@ protected:
     virtual void updateColor() {}
 
 private:
+    const AffineTransform& updateTransform() const;
+    // The part of visit() for a node with children: kept apart so that visiting a leaf, the
+    // common case, needs no stack frame for the walk.
+    void visitChildren(Renderer& renderer, const AffineTransform& world);
+    // Apart from updateDisplayedOpacity, which a fade calls every frame on nodes that mostly
+    // do not cascade.
+    void cascadeOpacityToChildren();
     void detachChild(Node* child, bool cleanup);
     void insertChild(Node* child, int zOrder);
     // Calls fn on each child as the children are now; children removed meanwhile are skipped.

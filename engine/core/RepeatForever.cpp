@@ -37,6 +37,14 @@ void RepeatForever::step(float dt) {
         elapsed_ += dt;
     }
     started_ = true;
+    if (length_ > 0.0 && elapsed_ + kTimeTolerance < length_) {
+        inner_->update(static_cast<float>(elapsed_ * inverseLength_));
+        return;
+    }
+    finishRounds();
+}
+
+void RepeatForever::finishRounds() {
     Node* const target = target_;
     const double length = length_;
     // A zero-length round runs once a frame rather than endlessly.

@@ -18,6 +18,9 @@ public:
 
 private:
     RepeatForever() = default;
+    // Ends the rounds that are over and starts the next ones; step() handles a frame inside a
+    // round.
+    void finishRounds();
     RefPtr<FiniteTimeAction> inner_;
     double length_ = 0.0;
     double inverseLength_ = 0.0;

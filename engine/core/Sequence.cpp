@@ -42,17 +42,28 @@ void Sequence::stop() {
 
 void Sequence::update(float t) {
     const double now = t >= 1.0f ? duration_ : t * duration_;
+    if (currentStarted_ && t < 1.0f && now + kCompositeTimeTolerance < currentEnd_) {
+        currentAction_->update(static_cast<float>((now - currentBegin_) * currentInverseLength_));
+        return;
+    }
+    advance(t, now);
+}
+
+void Sequence::advance(float t, double now) {
     Node* const target = target_;
     while (current_ < steps_.size()) {
         const Step& step = steps_[current_];
         FiniteTimeAction* action = step.action.get();
         if (!currentStarted_) {
             currentStarted_ = true;
+            currentAction_ = action;
+            currentBegin_ = step.end - step.length;
+            currentEnd_ = step.end;
+            currentInverseLength_ = step.inverseLength;
             action->startWithTarget(target);
         }
         if (t < 1.0f && now + kCompositeTimeTolerance < step.end) {
-            action->update(
-                static_cast<float>((now - (step.end - step.length)) * step.inverseLength));
+            action->update(static_cast<float>((now - currentBegin_) * step.inverseLength));
             return;
         }
         action->update(1.0f);

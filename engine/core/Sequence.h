@@ -23,6 +23,9 @@ public:
 
 private:
     Sequence() = default;
+    // Starts, finishes and moves on between steps; update() handles the frames within a step.
+    void advance(float t, double now);
+
     struct Step {
         RefPtr<FiniteTimeAction> action;
         double length;
@@ -31,9 +34,14 @@ private:
         // When the action ends, in seconds from the start of the sequence.
         double end;
     };
-    std::vector<Step> steps_;
-    std::size_t current_ = 0;
+    // The started step, copied out of steps_ so that a frame inside it reads nothing more.
+    FiniteTimeAction* currentAction_ = nullptr;
+    double currentBegin_ = 0.0;
+    double currentEnd_ = 0.0;
+    double currentInverseLength_ = 0.0;
     bool currentStarted_ = false;
+    std::size_t current_ = 0;
+    std::vector<Step> steps_;
 };
 
 }  // namespace engine
