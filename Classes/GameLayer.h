@@ -19,6 +19,7 @@
 class GameCombat;
 class QBImageLabelSprite;
 namespace engine {
+class FiniteTimeAction;
 class LayerColor;
 class MenuItemSprite;
 class ProgressTimer;
@@ -123,6 +124,7 @@ private:
     engine::Point screenOrigin() const;
     engine::Size screenSize() const;
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
+    engine::FiniteTimeAction* walkEnded(int slot, ZombieSprite* sprite);
     int addLiveZombie(_zombiedata record);
     float heroX() const;
     // A number drawn with the pictures prefix + digit + ".png".

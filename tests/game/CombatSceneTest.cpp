@@ -280,6 +280,25 @@ TEST_F(CombatSceneTest, AnOrdinaryZombieHitsOnceEveryCycle) {
     }
 }
 
+// The first swing starts on the walk's last step: between the walk and the attack loop there is
+// no frame in which the zombie stands idle.
+TEST_F(CombatSceneTest, TheAttackLoopFollowsTheWalkWithoutAnIdleFrame) {
+    _ZombieInfo attacker = gametest::walker(3, 1);
+    attacker.speed = 300;
+    attacker.frequency = 800;
+    writeLevel(100000, 3000, {attacker});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return anyZombieArrived(); }, 30.0f));
+    const ZombieSprite* sprite = layer_->getLiveZombies().front().sprite;
+    int idleFrames = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        frames(1, kFrame);
+        idleFrames += sprite->numberOfRunningActions() == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(idleFrames, 0);
+    EXPECT_LT(layer_->getHeroHp(), 100000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest, ::testing::Values(1, 4, 8, 9, 12, 14, 17));
 
 }  // namespace
