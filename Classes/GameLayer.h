@@ -95,6 +95,7 @@ public:
     const LevelTimer& getLevelTimer() const { return *levelTimer_; }
     const WeaponTable& getWeaponTable() const { return weaponTable_; }
     engine::Sprite* getHeroSprite() const { return heroSprite_; }
+    const std::array<engine::Sprite*, 3>& getGunSprites() const { return gunSprites_; }
     const std::array<engine::MenuItemSprite*, 4>& getWeaponButtons() const {
         return weaponButtons_;
     }

@@ -280,6 +280,24 @@ TEST_F(CombatSceneTest, AnOrdinaryZombieHitsOnceEveryCycle) {
     }
 }
 
+// A shot fired while a hit flashes the hero cuts short only the gun's kick: the red flash still
+// fades back to white.
+TEST_F(CombatSceneTest, AShotDuringAHitFlashLeavesTheGunItsOwnColour) {
+    _ZombieInfo attacker = gametest::walker(3, 1);
+    attacker.hp = 100000;
+    attacker.speed = 300;
+    writeLevel(100000, 3000, {attacker});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->getHeroHp() < 100000; }, 30.0f));
+    frames(3, kFrame);
+    const engine::Sprite* pistol = layer_->getGunSprites()[0];
+    ASSERT_NE(pistol->getColor(), engine::Color3B(255, 255, 255)) << "the flash runs";
+    tap(engine::Point(200.0f, 200.0f));
+    ASSERT_TRUE(combat().isCooling(1)) << "the pistol fired";
+    frames(20, kFrame);
+    EXPECT_EQ(pistol->getColor(), engine::Color3B(255, 255, 255));
+}
+
 // The first swing starts on the walk's last step: between the walk and the attack loop there is
 // no frame in which the zombie stands idle.
 TEST_F(CombatSceneTest, TheAttackLoopFollowsTheWalkWithoutAnIdleFrame) {
