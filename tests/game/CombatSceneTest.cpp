@@ -317,6 +317,6 @@ TEST_F(CombatSceneTest, TheAttackLoopFollowsTheWalkWithoutAnIdleFrame) {
     EXPECT_LT(layer_->getHeroHp(), 100000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest, ::testing::Values(1, 4, 8, 9, 12, 14, 17));
+INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest, ::testing::Values(1, 4, 8, 9, 11, 12, 13, 14, 17));
 
 }  // namespace
