@@ -207,7 +207,8 @@ void GameCombat::Zombie_Remote_Attacker(std::size_t slot, int generation) {
 }
 
 void GameCombat::AttackHero_RoundZombie() {
-    if (stopped_) {
+    // A shot still in the air when the last zombie fell does not take the won level away.
+    if (stopped_ || levelWon_) {
         return;
     }
     applyHit(ranged_.LandingDamage(), lethalKind_, nullptr);

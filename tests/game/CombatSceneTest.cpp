@@ -7,6 +7,7 @@
 #include "Classes/GameCombat.h"
 #include "Classes/GameLayer.h"
 #include "Classes/LevelPhase.h"
+#include "Classes/WaveEnd.h"
 #include "Classes/ZombieSprite.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
@@ -280,6 +281,31 @@ TEST_F(CombatSceneTest, AnOrdinaryZombieHitsOnceEveryCycle) {
     }
 }
 
+// A spit still flying when the level is won lands on nobody: it cannot kill a hero who has won.
+TEST_F(CombatSceneTest, ASpitInTheAirWhenTheLevelIsWonDoesNoHarm) {
+    _ZombieInfo spitter = gametest::walker(3, 12);
+    spitter.speed = 300;
+    spitter.damage = 10;
+    writeLevel(10, 3000, {spitter});
+    ASSERT_NE(play().layer, nullptr);
+    engine::Texture2D* spit = engine::TextureCache::getInstance()->addImage("koushui.png");
+    ASSERT_NE(spit, nullptr);
+    const auto spitInTheAir = [&] {
+        for (const engine::Node* child : layer_->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            if (sprite && sprite->getTexture() == spit) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(runUntil(spitInTheAir, 30.0f));
+    layer_->endWave(WaveEnd::Won);
+    frames(60, kFrame);
+    EXPECT_FALSE(spitInTheAir()) << "the spit has arrived";
+    EXPECT_EQ(layer_->getHeroHp(), 10);
+}
+
 // A shot fired while a hit flashes the hero cuts short only the gun's kick: the red flash still
 // fades back to white.
 TEST_F(CombatSceneTest, AShotDuringAHitFlashLeavesTheGunItsOwnColour) {
@@ -317,6 +343,7 @@ TEST_F(CombatSceneTest, TheAttackLoopFollowsTheWalkWithoutAnIdleFrame) {
     EXPECT_LT(layer_->getHeroHp(), 100000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest, ::testing::Values(1, 4, 8, 9, 11, 12, 13, 14, 17));
+INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest,
+                         ::testing::Values(1, 4, 8, 9, 11, 12, 13, 14, 17));
 
 }  // namespace
