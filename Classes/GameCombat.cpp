@@ -151,6 +151,7 @@ void GameCombat::runTestOf(int weaponKind) {
 
 void GameCombat::endWave(WaveEnd ending) {
     ++generation_;
+    levelWon_ = levelWon_ || ending == WaveEnd::Won;
     for (std::size_t i = 0; i < projectiles_.size(); ++i) {
         projectiles_[i].visible = false;
         shotNodes_[i].sprite->setVisible(false);

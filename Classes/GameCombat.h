@@ -18,6 +18,7 @@
 #include "engine/base/Point.h"
 
 class GameLayer;
+class ZombieSprite;
 namespace engine {
 class LayerColor;
 class Node;
@@ -46,6 +47,8 @@ public:
     // --- what the level asks for --------------------------------------------------------------
     // The three per-frame hit tests, and zombies whose walk has ended start attacking.
     void CollisionFrame();
+    // The zombie in the slot has reached the end of its walk and starts its attack loop.
+    void walkEnded(std::size_t slot, const ZombieSprite* sprite);
     void endWave(WaveEnd ending);
     // Play stops: projectiles and the zombies whose records a lost ending cleared fade out.
     void ClearALL();
@@ -93,6 +96,7 @@ private:
 
     // Attacks.
     void startAttacks();
+    void startAttack(std::size_t slot);
     void ZombieAttack(std::size_t slot, int generation);
     void explode(std::size_t slot);
     void AttackHero(std::size_t slot, int generation);
@@ -144,4 +148,5 @@ private:
     int lethalKind_ = 0;
     std::string lossReport_;
     bool stopped_ = false;
+    bool levelWon_ = false;
 };

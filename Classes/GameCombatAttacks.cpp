@@ -64,16 +64,28 @@ bool GameCombat::ownsSlot(std::size_t slot, int generation) const {
            slot < layer_.liveZombies_.size();
 }
 
-// A zombie whose walk has ended (its sprite has no action left) starts its attack loop.
+void GameCombat::walkEnded(std::size_t slot, const ZombieSprite* sprite) {
+    syncField();
+    if (!ownsSlot(slot, generation_) || layer_.liveZombies_[slot].sprite != sprite) {
+        return;
+    }
+    startAttack(slot);
+}
+
+void GameCombat::startAttack(std::size_t slot) {
+    if (attacks_[slot].attacking || !zombies_[slot].visible) {
+        return;
+    }
+    attacks_[slot].attacking = true;
+    ZombieAttack(slot, generation_);
+}
+
+// A zombie with no walk at all (a leaping boss that starts at its end point) has no walk's end
+// to start it: its sprite has no action left.
 void GameCombat::startAttacks() {
     for (std::size_t slot = 0; slot < zombies_.size(); ++slot) {
-        if (attacks_[slot].attacking || !zombies_[slot].visible) {
-            continue;
-        }
-        ZombieSprite* sprite = layer_.liveZombies_[slot].sprite;
-        if (sprite->numberOfRunningActions() == 0) {
-            attacks_[slot].attacking = true;
-            ZombieAttack(slot, generation_);
+        if (layer_.liveZombies_[slot].sprite->numberOfRunningActions() == 0) {
+            startAttack(slot);
         }
     }
 }
@@ -142,9 +154,15 @@ void GameCombat::explode(std::size_t slot) {
     const combat::KillRecord record = ledger_.ZombieDead(state, hero_.IsDead());
     writeBackHp();
     ZombieKilled(slot, record);
-    const int generation = generation_;
-    sprite->runAction(
-        engine::CallFunc::create([this, slot, generation] { AttackHero(slot, generation); }));
+    // The blast has happened: its hit lands even when the kill has ended the wave in between
+    // and the record is gone, but not on a hero whose level is already won or over.
+    const int damage = zombie.damage;
+    const int kind = zombie.kind;
+    sprite->runAction(engine::CallFunc::create([this, damage, kind] {
+        if (!stopped_ && !levelWon_) {
+            applyHit(damage, kind, combat::AttackCycleOf(kind).meleeSound);
+        }
+    }));
 }
 
 void GameCombat::AttackHero(std::size_t slot, int generation) {
@@ -189,7 +207,8 @@ void GameCombat::Zombie_Remote_Attacker(std::size_t slot, int generation) {
 }
 
 void GameCombat::AttackHero_RoundZombie() {
-    if (stopped_) {
+    // A shot still in the air when the last zombie fell does not take the won level away.
+    if (stopped_ || levelWon_) {
         return;
     }
     applyHit(ranged_.LandingDamage(), lethalKind_, nullptr);

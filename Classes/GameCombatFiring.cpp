@@ -35,6 +35,8 @@ constexpr int kTrailDepth = 1900;
 constexpr float kCooldownInterval = 0.1f;
 constexpr float kKnifeFrameSeconds = 0.07f;
 constexpr float kStreakFadeSeconds = 0.3f;
+// A new shot cuts the last one's kick or slash short, but not the red flash of a hit.
+constexpr int kRecoilTag = 0x5ec0;
 
 const char* swordSound(RandomSource& random) {
     static const char* const kSounds[] = {"sword1.mp3", "sword2.mp3", "sword3.mp3"};
@@ -133,12 +135,14 @@ void GameCombat::HandRotateTo() {
         const std::vector<std::string> frames =
             recoil.knifeSlashUp ? GameAnimation::numbered("daoshang%04d.png", 1, 6)
                                 : GameAnimation::numbered("daoxia%04d.png", 1, 7);
-        shown->stopAllActions();
-        shown->runAction(engine::Sequence::create(
+        shown->stopActionByTag(kRecoilTag);
+        engine::FiniteTimeAction* slash = engine::Sequence::create(
             {GameAnimation::ofFiles(frames, kKnifeFrameSeconds), engine::CallFunc::create([this] {
                  showTexture(layer_.knifeUpSprite_, "daoshang0001.png");
                  showTexture(layer_.knifeDownSprite_, "daoxia0001.png");
-             })}));
+             })});
+        slash->setTag(kRecoilTag);
+        shown->runAction(slash);
         return;
     }
     static const char* const kShotSounds[] = {nullptr, "passLayer_btn.wav", "grenadeshoot.mp3",
@@ -148,11 +152,13 @@ void GameCombat::HandRotateTo() {
         rocketSoundId_ = id;
     }
     engine::Sprite* gun = layer_.gunSprites_[static_cast<std::size_t>(weapon - 1)];
-    gun->stopAllActions();
+    gun->stopActionByTag(kRecoilTag);
     gun->setRotation(recoil.startAngle);
-    gun->runAction(engine::Sequence::create(
+    engine::FiniteTimeAction* kick = engine::Sequence::create(
         {engine::RotateTo::create(recoil.kickSeconds, recoil.startAngle + recoil.kickDegrees),
-         engine::RotateTo::create(recoil.returnSeconds, recoil.startAngle)}));
+         engine::RotateTo::create(recoil.returnSeconds, recoil.startAngle)});
+    kick->setTag(kRecoilTag);
+    gun->runAction(kick);
 }
 
 void GameCombat::shootBullet_weapon_0() {

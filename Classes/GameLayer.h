@@ -19,6 +19,7 @@
 class GameCombat;
 class QBImageLabelSprite;
 namespace engine {
+class FiniteTimeAction;
 class LayerColor;
 class MenuItemSprite;
 class ProgressTimer;
@@ -95,6 +96,7 @@ public:
     const LevelTimer& getLevelTimer() const { return *levelTimer_; }
     const WeaponTable& getWeaponTable() const { return weaponTable_; }
     engine::Sprite* getHeroSprite() const { return heroSprite_; }
+    const std::array<engine::Sprite*, 3>& getGunSprites() const { return gunSprites_; }
     const std::array<engine::MenuItemSprite*, 4>& getWeaponButtons() const {
         return weaponButtons_;
     }
@@ -124,6 +126,7 @@ private:
     engine::Point screenOrigin() const;
     engine::Size screenSize() const;
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
+    engine::FiniteTimeAction* walkEnded(int slot, ZombieSprite* sprite);
     int addLiveZombie(_zombiedata record);
     float heroX() const;
     // A number drawn with the pictures prefix + digit + ".png".

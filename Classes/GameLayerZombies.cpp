@@ -1,5 +1,6 @@
 // Zombies entering the field: their sprites, HP bars and the walk (or leaps) to the barricade.
 
+#include "Classes/GameCombat.h"
 #include "Classes/GameLayer.h"
 #include "Classes/GameSprites.h"
 #include "Classes/ZombieKnockBack.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Animate.h"
 #include "engine/core/Animation.h"
 #include "engine/core/AudioEngine.h"
+#include "engine/core/CallFunc.h"
 #include "engine/core/MoveActions.h"
 #include "engine/core/Repeat.h"
 #include "engine/core/Sequence.h"
@@ -105,9 +107,11 @@ void GameLayer::ZombieBeginMove(_zombiedata record) {
     const int slot = addLiveZombie(record);
 
     engine::Animation* walk = engine::Animation::create(frames, plan.delayPerFrame);
-    sprite->runAction(engine::Spawn::create(
-        {engine::Repeat::create(engine::Animate::create(walk), plan.repeatCount),
-         engine::MoveTo::create(plan.walkTime, end.endPoint)}));
+    sprite->runAction(engine::Sequence::create(
+        {engine::Spawn::create(
+             {engine::Repeat::create(engine::Animate::create(walk), plan.repeatCount),
+              engine::MoveTo::create(plan.walkTime, end.endPoint)}),
+         walkEnded(slot, sprite)}));
     addChild(sprite, ZombiePath::spriteDepth(record.kind, end.zOrder), slot);
 }
 
@@ -142,7 +146,17 @@ void GameLayer::Zombie_11_BeginMove(_zombiedata record) {
               engine::MoveBy::create(ZombieLeapPlan::kLeapMoveSeconds,
                                      engine::Point(plan.leapDistance, 0.0f))}),
          engine::Animate::create(animationOfFrames(ZombieLeapPlan::kLandingFrames, delay))});
-    sprite->runAction(engine::Repeat::create(leap, plan.leaps));
+    sprite->runAction(engine::Sequence::create(
+        {engine::Repeat::create(leap, plan.leaps), walkEnded(slot, sprite)}));
+}
+
+// The attack loop starts on the walk's last step, not a frame after it.
+engine::FiniteTimeAction* GameLayer::walkEnded(int slot, ZombieSprite* sprite) {
+    return engine::CallFunc::create([this, slot, sprite] {
+        if (combat_) {
+            combat_->walkEnded(static_cast<std::size_t>(slot), sprite);
+        }
+    });
 }
 
 void GameLayer::Zombie_Displacement_Back(int slot) {

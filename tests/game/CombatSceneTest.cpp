@@ -7,6 +7,7 @@
 #include "Classes/GameCombat.h"
 #include "Classes/GameLayer.h"
 #include "Classes/LevelPhase.h"
+#include "Classes/WaveEnd.h"
 #include "Classes/ZombieSprite.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
@@ -280,6 +281,69 @@ TEST_F(CombatSceneTest, AnOrdinaryZombieHitsOnceEveryCycle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest, ::testing::Values(1, 4, 8, 9, 12, 14, 17));
+// A spit still flying when the level is won lands on nobody: it cannot kill a hero who has won.
+TEST_F(CombatSceneTest, ASpitInTheAirWhenTheLevelIsWonDoesNoHarm) {
+    _ZombieInfo spitter = gametest::walker(3, 12);
+    spitter.speed = 300;
+    spitter.damage = 10;
+    writeLevel(10, 3000, {spitter});
+    ASSERT_NE(play().layer, nullptr);
+    engine::Texture2D* spit = engine::TextureCache::getInstance()->addImage("koushui.png");
+    ASSERT_NE(spit, nullptr);
+    const auto spitInTheAir = [&] {
+        for (const engine::Node* child : layer_->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            if (sprite && sprite->getTexture() == spit) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(runUntil(spitInTheAir, 30.0f));
+    layer_->endWave(WaveEnd::Won);
+    frames(60, kFrame);
+    EXPECT_FALSE(spitInTheAir()) << "the spit has arrived";
+    EXPECT_EQ(layer_->getHeroHp(), 10);
+}
+
+// A shot fired while a hit flashes the hero cuts short only the gun's kick: the red flash still
+// fades back to white.
+TEST_F(CombatSceneTest, AShotDuringAHitFlashLeavesTheGunItsOwnColour) {
+    _ZombieInfo attacker = gametest::walker(3, 1);
+    attacker.hp = 100000;
+    attacker.speed = 300;
+    writeLevel(100000, 3000, {attacker});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->getHeroHp() < 100000; }, 30.0f));
+    frames(3, kFrame);
+    const engine::Sprite* pistol = layer_->getGunSprites()[0];
+    ASSERT_NE(pistol->getColor(), engine::Color3B(255, 255, 255)) << "the flash runs";
+    tap(engine::Point(200.0f, 200.0f));
+    ASSERT_TRUE(combat().isCooling(1)) << "the pistol fired";
+    frames(20, kFrame);
+    EXPECT_EQ(pistol->getColor(), engine::Color3B(255, 255, 255));
+}
+
+// The first swing starts on the walk's last step: between the walk and the attack loop there is
+// no frame in which the zombie stands idle.
+TEST_F(CombatSceneTest, TheAttackLoopFollowsTheWalkWithoutAnIdleFrame) {
+    _ZombieInfo attacker = gametest::walker(3, 1);
+    attacker.speed = 300;
+    attacker.frequency = 800;
+    writeLevel(100000, 3000, {attacker});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return anyZombieArrived(); }, 30.0f));
+    const ZombieSprite* sprite = layer_->getLiveZombies().front().sprite;
+    int idleFrames = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        frames(1, kFrame);
+        idleFrames += sprite->numberOfRunningActions() == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(idleFrames, 0);
+    EXPECT_LT(layer_->getHeroHp(), 100000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AttackCycleSceneTest,
+                         ::testing::Values(1, 4, 8, 9, 11, 12, 13, 14, 17));
 
 }  // namespace
