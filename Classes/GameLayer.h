@@ -42,6 +42,8 @@ public:
 
     ~GameLayer() override;
 
+    // Beside the engine's own init(), which it does not replace.
+    using engine::Layer::init;
     bool init(std::unique_ptr<RandomSource> random, std::string* rejection);
     void onEnter() override;
     // The platform asks the player whether to quit.
