@@ -21,6 +21,7 @@
 #include "engine/core/TextureCache.h"
 #include "engine/core/UserDefault.h"
 #include "support/layout/SHUtility.h"
+#include "support/store/SHStoredKeys.h"
 #include "ui/label/QBImageLabelSprite.h"
 
 namespace {
@@ -110,7 +111,7 @@ bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejectio
     sceneIndex_ = startSceneIndex_ = navigation->chapterIndex;
     stageIndex_ = startStageIndex_ = navigation->levelIndex;
     engine::UserDefault* preferences = engine::UserDefault::getInstance();
-    preferences->setIntegerForKey("LastScene", sceneIndex_);
+    preferences->setIntegerForKey(SHStoredKeys::kLastScene, sceneIndex_);
     preferences->flush();
 
     if (!readLevel(rejection)) {
@@ -181,7 +182,7 @@ void GameLayer::onEnter() {
     DrawWeapon();
     combat_ = std::make_unique<GameCombat>(*this);
     coinBalance_ =
-        engine::UserDefault::getInstance()->getIntegerForKey("SANDBOX_COINS", kDefaultCoins);
+        engine::UserDefault::getInstance()->getIntegerForKey(SHStoredKeys::kCoins, kDefaultCoins);
     engine::AudioEngine::getInstance().playBackgroundMusic("GameBGMusic_2.mp3", true);
 }
 

@@ -44,6 +44,7 @@ public:
 
     ~GameLayer() override;
 
+    // Beside the base's own init(), which it does not replace.
     using SHKeyPadScence::init;
     bool init(std::unique_ptr<RandomSource> random, std::string* rejection);
     void onEnter() override;

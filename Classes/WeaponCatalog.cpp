@@ -4,6 +4,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "support/store/SHStoredKeys.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::string WeaponCatalog::arrayKey(KZTypeWeapon weapon) {
 }
 
 std::string WeaponCatalog::gradeKey(KZTypeWeapon weapon) {
-    return "SANDBOX_WEAPON" + std::to_string(static_cast<int>(weapon)) + "_GRADE";
+    return SHStoredKeys::weaponGradeKey(static_cast<int>(weapon));
 }
 
 int WeaponCatalog::storedGrade(const IntegerPreferences& preferences, KZTypeWeapon weapon) {

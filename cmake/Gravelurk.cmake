@@ -2,7 +2,9 @@
 
 # Warnings are errors on our own code only; third-party headers come in as SYSTEM.
 function(gravelurk_target_options target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # -Woverloaded-virtual is in clang's -Wall (the fuzz build) but not GCC's; asking GCC for it
+    # makes the everyday builds refuse what the fuzz build would.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Woverloaded-virtual -Werror)
     if(GRAVELURK_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=${GRAVELURK_SANITIZE} -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=all)

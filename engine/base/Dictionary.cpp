@@ -76,7 +76,7 @@ int Dictionary::intForKey(const std::string& key, int fallback) const {
         return integer->intValue();
     }
     double number = 0.0;
-    return valueToDouble(value, number) ? static_cast<int>(number) : fallback;
+    return valueToDouble(value, number) ? truncateToInt(number) : fallback;
 }
 
 double Dictionary::doubleForKey(const std::string& key, double fallback) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/TextToNumber.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ class Integer : public Ref {
 public:
     static Integer* create(long long value);
     long long getValue() const { return value_; }
-    int intValue() const { return static_cast<int>(value_); }
+    // Clamped to the limits of int.
+    int intValue() const { return clampToInt(value_); }
 
 private:
     explicit Integer(long long value) : value_(value) {}

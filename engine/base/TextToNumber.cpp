@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -9,14 +10,7 @@ namespace engine {
 
 // The C functions need a terminated string; a view may not be one.
 int textToInt(std::string_view text) {
-    const long long value = textToLongLong(text);
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
+    return clampToInt(textToLongLong(text));
 }
 
 long long textToLongLong(std::string_view text) {
@@ -28,6 +22,29 @@ long long textToLongLong(std::string_view text) {
 double textToDouble(std::string_view text) {
     const std::string terminated(text);
     return std::strtod(terminated.c_str(), nullptr);
+}
+
+int clampToInt(long long value) {
+    if (value > INT_MAX) {
+        return INT_MAX;
+    }
+    if (value < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+int truncateToInt(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (value <= static_cast<double>(INT_MIN)) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
 }
 
 }  // namespace engine

@@ -11,4 +11,9 @@ int textToInt(std::string_view text);
 long long textToLongLong(std::string_view text);
 double textToDouble(std::string_view text);
 
+// Numbers read from files narrowed to int the same way: clamped to the limits, reals truncated
+// toward zero, NaN as 0. A plain cast of an out-of-range real is undefined behaviour.
+int clampToInt(long long value);
+int truncateToInt(double value);
+
 }  // namespace engine

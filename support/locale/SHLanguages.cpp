@@ -11,13 +11,17 @@ namespace {
 
 constexpr const char* kEnglishFile = "en.string";
 
-// Language files and "-ja" images are optional, so a missing one is not told to the player.
+// Language files and "-ja" images are optional, so neither a missing one nor one that cannot
+// be read is told to the player.
 std::optional<std::string> readNonEmpty(const std::string& name) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!files->isFileExist(name)) {
         return std::nullopt;
     }
+    const bool notify = files->isPopupNotify();
+    files->setPopupNotify(false);
     std::string text = files->getStringFromFile(name);
+    files->setPopupNotify(notify);
     if (text.empty()) {
         return std::nullopt;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -67,6 +70,36 @@ TEST(Dictionary, KeepsInsertionOrderAndReplacesInPlace) {
     EXPECT_EQ(dictionary->count(), 2u);
     EXPECT_EQ(dictionary->intForKey("second"), 2);
     EXPECT_EQ(dictionary->intForKey("missing", -1), -1);
+}
+
+// Level and weapon files are read with intForKey, so whatever number a file holds must come out
+// as a sane int: reals truncated toward zero, anything beyond int clamped, NaN as 0.
+TEST(Dictionary, IntForKeyNarrowsEveryKindOfNumberSafely) {
+    AutoreleasePool pool;
+    struct Case {
+        Ref* value;
+        int expected;
+    };
+    const Case cases[] = {
+        {Double::create(3.9), 3},
+        {Double::create(-3.9), -3},
+        {Double::create(1e300), INT_MAX},
+        {Double::create(-1e300), INT_MIN},
+        {Double::create(std::numeric_limits<double>::infinity()), INT_MAX},
+        {Double::create(std::numeric_limits<double>::quiet_NaN()), 0},
+        {Double::create(2147483647.5), INT_MAX},
+        {Integer::create(99999999999LL), INT_MAX},
+        {Integer::create(-99999999999LL), INT_MIN},
+        {Integer::create(-7), -7},
+        {String::create("1e300"), 1},
+        {String::create("99999999999"), INT_MAX},
+        {Bool::create(true), 1},
+    };
+    for (const Case& c : cases) {
+        auto* dictionary = Dictionary::create();
+        dictionary->setObject(c.value, "n");
+        EXPECT_EQ(dictionary->intForKey("n", -5), c.expected) << valueToString(c.value);
+    }
 }
 
 TEST(Array, IgnoresOutOfRangeIndexesAndRetainsItsObjects) {

@@ -1,6 +1,10 @@
 #include "GameSceneFixture.h"
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "Classes/DataManage.h"
 #include "Classes/GameLayer.h"
@@ -21,9 +25,15 @@ namespace fs = std::filesystem;
 GameSceneFixture::GameSceneFixture() {
     engine::Director::resetForTests();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = ::testing::TempDir() + "gamescene_" + info->test_suite_name() + "_" + info->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    // Unique per run: the same test of another build tree (or checkout) may run at the same time.
+    // Parameterised names hold '/', which would ask for a folder that does not exist.
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    std::string pattern = ::testing::TempDir() + "gamescene_" + name + "_XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a folder from " + pattern);
+    }
+    folder_ = pattern;
     fs::copy_file(std::string(GRAVELURK_FIXTURES_DIR) + "/levels/weapons_good.plist",
                   folder_ + "/weapon_rating.plist");
     engine::FileUtils* files = engine::FileUtils::getInstance();

@@ -9,6 +9,7 @@
 #include "engine/platform/sdl/SdlServices.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/platform/Picture.h"
+#include "tests/support/TempDirectory.h"
 
 namespace gravelurk {
 namespace {
@@ -23,7 +24,8 @@ TEST(DemoScene, ShowsTheZombieTextsMenuTimersAndListInTheWindowsShape) {
     options.width = 1136;
     options.height = 640;
     options.frames = 90;
-    options.screenshotPath = ::testing::TempDir() + "demo_scene.png";
+    const TempDirectory folder;  // another build tree may run this test at the same time
+    options.screenshotPath = folder.path() + "demo_scene.png";
     options.resourceDirs = {GRAVELURK_RESOURCES_DIR};
     ASSERT_EQ(engine::HeadlessApplication(demo).run(options), 0);
     EXPECT_NEAR(engine::Director::getInstance().getWinSize().width, 568.0f, 1e-3f);
