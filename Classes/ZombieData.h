@@ -3,10 +3,11 @@
 #include <array>
 
 #include "Classes/ZombieInfo.h"
+#include "Classes/ZombieSprite.h"
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 
-class ZombieSprite;
 namespace engine {
 class ProgressTimer;
 class Sprite;
@@ -15,8 +16,9 @@ class Sprite;
 // One zombie, queued or live. A value record: copying it copies points and rectangles; the
 // nodes it points to belong to the layer's node tree.
 struct _zombiedata {
-    // Null in queue records; set when the zombie starts walking.
-    ZombieSprite* sprite = nullptr;
+    // Null in queue records; set when the zombie starts walking. Held, so that the record of a
+    // zombie whose body has already left the layer still points at a living node.
+    engine::RefPtr<ZombieSprite> sprite;
     engine::ProgressTimer* hpBar = nullptr;
     engine::Sprite* hpBarBack = nullptr;
     int hp = 0;
