@@ -13,11 +13,13 @@
 #include "Classes/SpawnSchedule.h"
 #include "Classes/WeaponTable.h"
 #include "Classes/ZombieData.h"
+#include "Classes/ZombiePath.h"
 #include "engine/base/Size.h"
 #include "ui/widget/SHKeyPadScence.h"
 
 class GameCombat;
 class QBImageLabelSprite;
+struct ZombieWalkLook;
 namespace engine {
 class FiniteTimeAction;
 class LayerColor;
@@ -129,6 +131,10 @@ private:
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
     engine::FiniteTimeAction* walkEnded(int slot, ZombieSprite* sprite);
     int addLiveZombie(_zombiedata record);
+    // Stands a new zombie's sprite at the start of its lane, gives it its hp bar and records it
+    // among the living; the slot it was given.
+    int enlistZombie(ZombieSprite* sprite, const ZombiePath::EndOfWalk& end,
+                     const ZombieWalkLook& look, _zombiedata& record);
     float heroX() const;
     // A number drawn with the pictures prefix + digit + ".png".
     static QBImageLabelSprite* digitLabel(const std::string& prefix);

@@ -63,6 +63,19 @@ float GameLayer::heroX() const {
     return heroSprite_ ? heroSprite_->getPositionX() : heroPoint_.x;
 }
 
+int GameLayer::enlistZombie(ZombieSprite* sprite, const ZombiePath::EndOfWalk& end,
+                            const ZombieWalkLook& look, _zombiedata& record) {
+    sprite->setAnchorPoint(engine::Point(0.5f, 0.0f));
+    sprite->setPosition(0.0f, static_cast<float>(end.laneY));
+    record.sprite = sprite;
+    record.endPoint = end.endPoint;
+    record.zOrder = end.zOrder;
+    record.laneY = end.laneY;
+    record.markAttached = false;
+    attachHpBar(sprite, look.hpBarX, look.hpBarY, record);
+    return addLiveZombie(record);
+}
+
 int GameLayer::addLiveZombie(_zombiedata record) {
     const int slot = static_cast<int>(liveZombies_.size());
     record.sprite->SetZombieData(slot);
@@ -95,16 +108,7 @@ void GameLayer::ZombieBeginMove(_zombiedata record) {
     }
     ZombieSprite* sprite =
         ZombieSprite::spriteWithSpriteFrameName(ZombieWalkTable::frameName(*look, 1));
-    sprite->setAnchorPoint(engine::Point(0.5f, 0.0f));
-    sprite->setPosition(0.0f, static_cast<float>(end.laneY));
-
-    record.sprite = sprite;
-    record.endPoint = end.endPoint;
-    record.zOrder = end.zOrder;
-    record.laneY = end.laneY;
-    record.markAttached = false;
-    attachHpBar(sprite, look->hpBarX, look->hpBarY, record);
-    const int slot = addLiveZombie(record);
+    const int slot = enlistZombie(sprite, end, *look, record);
 
     engine::Animation* walk = engine::Animation::create(frames, plan.delayPerFrame);
     sprite->runAction(engine::Sequence::create(
@@ -124,15 +128,7 @@ void GameLayer::Zombie_11_BeginMove(_zombiedata record) {
     const ZombieLeapPlan plan = ZombieLeapPlan::plan(end.endPoint.x, record.speed);
 
     ZombieSprite* sprite = ZombieSprite::spriteWithSpriteFrameName(ZombieLeapPlan::kStandingFrame);
-    sprite->setAnchorPoint(engine::Point(0.5f, 0.0f));
-    sprite->setPosition(0.0f, static_cast<float>(end.laneY));
-    record.sprite = sprite;
-    record.endPoint = end.endPoint;
-    record.zOrder = end.zOrder;
-    record.laneY = end.laneY;
-    record.markAttached = false;
-    attachHpBar(sprite, look->hpBarX, look->hpBarY, record);
-    const int slot = addLiveZombie(record);
+    const int slot = enlistZombie(sprite, end, *look, record);
     addChild(sprite, ZombiePath::kLeapingBossDepth, slot);
 
     if (plan.leaps == 0) {
