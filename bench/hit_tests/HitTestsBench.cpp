@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "Classes/combat/CombatEvents.h"
 #include "Classes/combat/CombatField.h"
 #include "Classes/combat/KillLedger.h"
+#include "bench/BenchRatio.h"
 
 namespace {
 
@@ -107,13 +107,6 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto busy = reporter.nanoseconds.find("BM_HitTests_60x40");
-    const auto idle = reporter.nanoseconds.find("BM_HitTests_Idle");
-    if (busy == reporter.nanoseconds.end() || idle == reporter.nanoseconds.end() ||
-        idle->second <= 0.0) {
-        std::fprintf(stderr, "both benchmarks must run for the ratio\n");
-        return 1;
-    }
-    std::printf("hit-tests-60x40-vs-idle: %.1f\n", busy->second / idle->second);
-    return 0;
+    return bench::printRatio(reporter.nanoseconds, "BM_HitTests_60x40", "BM_HitTests_Idle",
+                             "hit-tests-60x40-vs-idle");
 }

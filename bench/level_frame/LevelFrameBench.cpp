@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "Classes/LevelFileReader.h"
 #include "Classes/RandomSource.h"
 #include "Classes/ZombieSprite.h"
+#include "bench/BenchRatio.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -158,13 +158,6 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto busy = reporter.nanoseconds.find("BM_LevelFrame_300Zombies");
-    const auto empty = reporter.nanoseconds.find("BM_LevelFrame_Empty");
-    if (busy == reporter.nanoseconds.end() || empty == reporter.nanoseconds.end() ||
-        empty->second <= 0.0) {
-        std::fprintf(stderr, "both benchmarks must run for the ratio\n");
-        return 1;
-    }
-    std::printf("level-frame-300-zombies-vs-empty: %.1f\n", busy->second / empty->second);
-    return 0;
+    return bench::printRatio(reporter.nanoseconds, "BM_LevelFrame_300Zombies",
+                             "BM_LevelFrame_Empty", "level-frame-300-zombies-vs-empty");
 }
