@@ -51,37 +51,20 @@ void CombatField::CollisionDetection_Weapon_LiuDan() {
     if (projectiles_.empty()) {
         return;
     }
-    for (std::size_t slot = 0; slot < zombies_.size(); ++slot) {
-        if (!zombies_[slot].visible) {
-            continue;
-        }
-        PlaceHitAreas(zombies_[slot]);
-        for (std::size_t i = 0; i < projectiles_.size(); ++i) {
-            const Projectile& grenade = projectiles_[i];
-            if (!grenade.visible || grenade.weaponKind != kGrenadeKind) {
-                continue;
-            }
-            // An earlier blast of this frame may have killed the zombie: it is tested no more.
-            if (!zombies_[slot].visible) {
-                break;
-            }
-            RevealGrenade(i, grenade.bounds.origin);
-            if (GrenadeArrived(grenade) || TestHit(grenade.bounds, zombies_[slot]) ||
-                OnGround(grenade)) {
-                ExplodeGrenade(i);
-            }
-        }
-    }
-    for (std::size_t i = 0; i < projectiles_.size(); ++i) {
+    MeetShells(kGrenadeKind, [this](std::size_t i, CombatZombie& zombie) {
         const Projectile& grenade = projectiles_[i];
-        if (!grenade.visible || grenade.weaponKind != kGrenadeKind) {
-            continue;
+        RevealGrenade(i, grenade.bounds.origin);
+        if (GrenadeArrived(grenade) || TestHit(grenade.bounds, zombie) || OnGround(grenade)) {
+            ExplodeGrenade(i);
         }
+    });
+    EachShell(kGrenadeKind, [this](std::size_t i) {
+        const Projectile& grenade = projectiles_[i];
         RevealGrenade(i, grenade.targetPoint);
         if (GrenadeArrived(grenade) || OnGround(grenade)) {
             ExplodeGrenade(i);
         }
-    }
+    });
     // Bullets or rockets still flying keep the list: they are swept by their own tests.
     if (AnyOfKind(kGrenadeKind) && !AnyVisible(0)) {
         ClearProjectiles();

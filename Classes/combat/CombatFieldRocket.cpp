@@ -77,41 +77,23 @@ void CombatField::CollisionDetection_AllZombie() {
     if (projectiles_.empty()) {
         return;
     }
-    for (std::size_t slot = 0; slot < zombies_.size(); ++slot) {
-        if (!zombies_[slot].visible) {
-            continue;
-        }
-        PlaceHitAreas(zombies_[slot]);
-        for (std::size_t i = 0; i < projectiles_.size(); ++i) {
-            const Projectile& rocket = projectiles_[i];
-            if (!rocket.visible || rocket.weaponKind != kRocketKind) {
-                continue;
-            }
-            // An earlier blast of this frame may have killed the zombie: it is tested no more.
-            if (!zombies_[slot].visible) {
-                break;
-            }
-            RevealRocket(i);
-            if (RocketLeftScreen(i)) {
-                continue;
-            }
-            const bool onZombie =
-                TestHit(rocket.bounds, zombies_[slot]) && rocket.bounds.origin.x > 0.0f;
-            if (onZombie || RocketOnGround(rocket)) {
-                ExplodeRocket(i);
-            }
-        }
-    }
-    for (std::size_t i = 0; i < projectiles_.size(); ++i) {
-        const Projectile& rocket = projectiles_[i];
-        if (!rocket.visible || rocket.weaponKind != kRocketKind) {
-            continue;
-        }
+    MeetShells(kRocketKind, [this](std::size_t i, CombatZombie& zombie) {
         RevealRocket(i);
-        if (!RocketLeftScreen(i) && RocketOnGround(rocket)) {
+        if (RocketLeftScreen(i)) {
+            return;
+        }
+        const Projectile& rocket = projectiles_[i];
+        const bool onZombie = TestHit(rocket.bounds, zombie) && rocket.bounds.origin.x > 0.0f;
+        if (onZombie || RocketOnGround(rocket)) {
             ExplodeRocket(i);
         }
-    }
+    });
+    EachShell(kRocketKind, [this](std::size_t i) {
+        RevealRocket(i);
+        if (!RocketLeftScreen(i) && RocketOnGround(projectiles_[i])) {
+            ExplodeRocket(i);
+        }
+    });
     SweepRocketTrails();
     if (AnyOfKind(kRocketKind) && !AnyVisible(0)) {
         ClearProjectiles();
