@@ -1,8 +1,6 @@
 #include "ui/label/SHLabelAtlas.h"
 
 #include "engine/core/TextureCache.h"
-#include "ui/label/SHCountingValue.h"
-#include "ui/label/SHLabelAtlasFromTo.h"
 
 namespace SHUI {
 
@@ -40,30 +38,6 @@ bool SHLabelAtlas::initWithString(const std::string& text, const std::string& ch
     setAnchorPoint({0.5f, 0.5f});
     setString(text);
     return true;
-}
-
-void SHLabelAtlas::setString(const std::string& text) {
-    if (text == string_) {
-        return;
-    }
-    string_ = text;
-    engine::LabelAtlas::setString(text);
-}
-
-void SHLabelAtlas::setString(const std::string& text, float seconds) {
-    if (text == countedValue()) {
-        return;
-    }
-    if (seconds == 0.0f) {
-        setString(text);
-        return;
-    }
-    stopActionByTag(tagAction);
-    engine::Action* count = SHLabelAtlasFromTo::create(seconds, SHCountingValue::parse(getString()),
-                                                       SHCountingValue::parse(text));
-    count->setTag(tagAction);
-    runAction(count);
-    setCountedValue(text);
 }
 
 void SHLabelAtlas::setDisplayString(const std::string& text) {
