@@ -1,10 +1,10 @@
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>
 
-#include <cmath>
-#include <numbers>
+#include <array>
 
 #include "bench/bunnymark/BunnyAtlas.h"
+#include "bench/bunnymark/BunnyCorners.h"
 #include "bench/bunnymark/BunnyField.h"
 #include "bench/bunnymark/FrameLoop.h"
 #include "bench/bunnymark/Runners.h"
@@ -15,29 +15,16 @@ namespace {
 // The four corners of a bunny in SFML's quad order (top-left, top-right, bottom-right,
 // bottom-left on screen), window pixels y down, texture coordinates in texels.
 void placeBunny(const Bunny& bunny, const BunnyPose& pose, int windowHeight, sf::Vertex* corners) {
-    constexpr float kHalf = BunnyAtlas::kCell / 2.0f;
-    const float centreX = pose.x;
-    const float centreY = static_cast<float>(windowHeight) - pose.y;
     const float u0 = static_cast<float>(BunnyAtlas::cellX(bunny.frame));
     const float v0 = static_cast<float>(BunnyAtlas::cellY(bunny.frame));
     const float u1 = u0 + BunnyAtlas::kCell;
     const float v1 = v0 + BunnyAtlas::kCell;
     const sf::Color color(bunny.red, bunny.green, bunny.blue);
-    const float offsets[4][2] = {
-        {-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
+    const std::array<CornerPoint, 4> positions = turnedCorners(
+        pose, windowHeight, {{{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}});
     const float texels[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    float cosine = 1.0f;
-    float sine = 0.0f;
-    if (pose.degrees != 0.0f) {
-        const float radians = pose.degrees * std::numbers::pi_v<float> / 180.0f;
-        cosine = std::cos(radians);
-        sine = std::sin(radians);
-    }
     for (int i = 0; i < 4; ++i) {
-        const float ox = offsets[i][0];
-        const float oy = offsets[i][1];
-        corners[i].position = {centreX + ox * cosine - oy * sine,
-                               centreY + ox * sine + oy * cosine};
+        corners[i].position = {positions[i].x, positions[i].y};
         corners[i].color = color;
         corners[i].texCoords = {texels[i][0], texels[i][1]};
     }
