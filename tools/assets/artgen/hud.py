@@ -179,10 +179,12 @@ def cooldown():
     return s
 
 
-def unlimited():
-    s, ctx = canvas(20, 14)
+def infinity_sign(width, height, scale, outline_width, gold_width):
+    """A gold figure eight on a dark outline, centred, its 20 x 14 shape stretched by scale."""
+    s, ctx = canvas(width, height)
     ctx.save()
-    ctx.translate(10, 7)
+    ctx.translate(width // 2, height // 2)
+    ctx.scale(*scale)
     ctx.move_to(0, 0)
     ctx.curve_to(-4, -7, -10, -4, -9, 0)
     ctx.curve_to(-10, 4, -4, 7, 0, 0)
@@ -190,12 +192,16 @@ def unlimited():
     ctx.curve_to(10, 4, 4, 7, 0, 0)
     ctx.restore()
     rgba(ctx, pal.OUTLINE)
-    ctx.set_line_width(4)
+    ctx.set_line_width(outline_width)
     ctx.stroke_preserve()
     rgba(ctx, pal.GOLD)
-    ctx.set_line_width(2)
+    ctx.set_line_width(gold_width)
     ctx.stroke()
     return s
+
+
+def unlimited():
+    return infinity_sign(20, 14, (1, 1), 4, 2)
 
 
 def weapon_button(weapon, chosen):
@@ -294,23 +300,7 @@ def power_icon():
 
 
 def infinity():
-    s, ctx = canvas(34, 20)
-    ctx.save()
-    ctx.translate(17, 10)
-    ctx.scale(1.6, 1.3)
-    ctx.move_to(0, 0)
-    ctx.curve_to(-4, -7, -10, -4, -9, 0)
-    ctx.curve_to(-10, 4, -4, 7, 0, 0)
-    ctx.curve_to(4, -7, 10, -4, 9, 0)
-    ctx.curve_to(10, 4, 4, 7, 0, 0)
-    ctx.restore()
-    rgba(ctx, pal.OUTLINE)
-    ctx.set_line_width(5)
-    ctx.stroke_preserve()
-    rgba(ctx, pal.GOLD)
-    ctx.set_line_width(2.5)
-    ctx.stroke()
-    return s
+    return infinity_sign(34, 20, (1.6, 1.3), 5, 2.5)
 
 
 def coin_frame(i):
