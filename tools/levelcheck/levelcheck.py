@@ -53,6 +53,18 @@ def load_plist(path, report):
     return root
 
 
+def load_data(path, report):
+    """The "data" dictionary both the level and the weapon files keep their content in."""
+    root = load_plist(path, report)
+    if root is None:
+        return None
+    data = root.get("data")
+    if not isinstance(data, dict):
+        report.add(path, "", 'no "data" dictionary')
+        return None
+    return data
+
+
 def integer(value):
     """The integer a value stands for, or None. Values are text holding a decimal integer; an
     <integer> element is taken too."""
@@ -76,12 +88,8 @@ def read_int(table, key, path, where, report):
 
 
 def check_level(path, report):
-    root = load_plist(path, report)
-    if root is None:
-        return
-    data = root.get("data")
-    if not isinstance(data, dict):
-        report.add(path, "", 'no "data" dictionary')
+    data = load_data(path, report)
+    if data is None:
         return
     hero_hp = read_int(data, "hero_hp", path, "data", report)
     if hero_hp is not None and hero_hp < 1:
@@ -139,12 +147,8 @@ def check_row(v, path, where, report):
 
 
 def check_weapons(path, report):
-    root = load_plist(path, report)
-    if root is None:
-        return
-    data = root.get("data")
-    if not isinstance(data, dict):
-        report.add(path, "", 'no "data" dictionary')
+    data = load_data(path, report)
+    if data is None:
         return
     for number in range(1, 5):
         name = f"Weapon_Rating_{number}"
