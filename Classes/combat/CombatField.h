@@ -75,13 +75,13 @@ private:
     void AttachMark(std::size_t slot, const char* image);
     void Wound(std::size_t slot, int damage, int victimEffect);
     void Kill(std::size_t slot);
-    // Each visible zombie, its hit areas placed, against each shell of weaponKind still in the
+    // Each visible zombie, its hit areas placed, against each shot of weaponKind still in the
     // air: meet(index, zombie).
     template <typename Meet>
-    void MeetShells(int weaponKind, Meet meet);
-    // Each shell of weaponKind still in the air: fly(index).
+    void MeetShots(int weaponKind, Meet meet);
+    // Each shot of weaponKind still in the air: fly(index).
     template <typename Fly>
-    void EachShell(int weaponKind, Fly fly);
+    void EachShot(int weaponKind, Fly fly);
 
     std::vector<CombatZombie>& zombies_;
     std::vector<Projectile>& projectiles_;
@@ -91,15 +91,15 @@ private:
 };
 
 template <typename Meet>
-void CombatField::MeetShells(int weaponKind, Meet meet) {
+void CombatField::MeetShots(int weaponKind, Meet meet) {
     for (std::size_t slot = 0; slot < zombies_.size(); ++slot) {
         if (!zombies_[slot].visible) {
             continue;
         }
         PlaceHitAreas(zombies_[slot]);
         for (std::size_t i = 0; i < projectiles_.size(); ++i) {
-            const Projectile& shell = projectiles_[i];
-            if (!shell.visible || shell.weaponKind != weaponKind) {
+            const Projectile& shot = projectiles_[i];
+            if (!shot.visible || shot.weaponKind != weaponKind) {
                 continue;
             }
             // An earlier blast of this frame may have killed the zombie: it is tested no more.
@@ -112,7 +112,7 @@ void CombatField::MeetShells(int weaponKind, Meet meet) {
 }
 
 template <typename Fly>
-void CombatField::EachShell(int weaponKind, Fly fly) {
+void CombatField::EachShot(int weaponKind, Fly fly) {
     for (std::size_t i = 0; i < projectiles_.size(); ++i) {
         if (projectiles_[i].visible && projectiles_[i].weaponKind == weaponKind) {
             fly(i);

@@ -51,14 +51,14 @@ void CombatField::CollisionDetection_Weapon_LiuDan() {
     if (projectiles_.empty()) {
         return;
     }
-    MeetShells(kGrenadeKind, [this](std::size_t i, CombatZombie& zombie) {
+    MeetShots(kGrenadeKind, [this](std::size_t i, CombatZombie& zombie) {
         const Projectile& grenade = projectiles_[i];
         RevealGrenade(i, grenade.bounds.origin);
         if (GrenadeArrived(grenade) || TestHit(grenade.bounds, zombie) || OnGround(grenade)) {
             ExplodeGrenade(i);
         }
     });
-    EachShell(kGrenadeKind, [this](std::size_t i) {
+    EachShot(kGrenadeKind, [this](std::size_t i) {
         const Projectile& grenade = projectiles_[i];
         RevealGrenade(i, grenade.targetPoint);
         if (GrenadeArrived(grenade) || OnGround(grenade)) {

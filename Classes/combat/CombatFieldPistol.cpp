@@ -99,16 +99,12 @@ void CombatField::CollisionDetection() {
             }
         }
     }
-    for (std::size_t i = 0; i < projectiles_.size(); ++i) {
-        const Projectile& bullet = projectiles_[i];
-        if (!bullet.visible || bullet.weaponKind != kPistolKind) {
-            continue;
-        }
+    EachShot(kPistolKind, [this](std::size_t i) {
         RevealPistol(i);
         if (!PistolLeftScreen(i)) {
             PistolGround(i);
         }
-    }
+    });
     if (!AnyVisible(0)) {
         ClearProjectiles();
     }

@@ -77,7 +77,7 @@ void CombatField::CollisionDetection_AllZombie() {
     if (projectiles_.empty()) {
         return;
     }
-    MeetShells(kRocketKind, [this](std::size_t i, CombatZombie& zombie) {
+    MeetShots(kRocketKind, [this](std::size_t i, CombatZombie& zombie) {
         RevealRocket(i);
         if (RocketLeftScreen(i)) {
             return;
@@ -88,7 +88,7 @@ void CombatField::CollisionDetection_AllZombie() {
             ExplodeRocket(i);
         }
     });
-    EachShell(kRocketKind, [this](std::size_t i) {
+    EachShot(kRocketKind, [this](std::size_t i) {
         RevealRocket(i);
         if (!RocketLeftScreen(i) && RocketOnGround(projectiles_[i])) {
             ExplodeRocket(i);
