@@ -154,17 +154,19 @@ void ActionManager::update(float dt) {
     // Entries and actions added by callbacks are appended beyond these counts.
     const std::size_t entryCount = entries_.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
-        const Entry* entry = &entries_[i];
-        const std::size_t actionCount = entry->actions.size();
-        for (std::size_t j = 0; j < actionCount && !entry->paused; ++j) {
-            Action* action = entry->actions[j];
+        const std::size_t actionCount = entries_[i].actions.size();
+        for (std::size_t j = 0; j < actionCount; ++j) {
+            const Entry& entry = entries_[i];
+            if (entry.paused) {
+                break;
+            }
+            Action* action = entry.actions[j];
             if (!action) {
                 continue;
             }
             action->step(dt);
-            entry = &entries_[i];
             // Removed actions stay alive until the garbage is collected, so asking is safe.
-            if (action->isDone() && entry->actions[j] == action) {
+            if (action->isDone() && entries_[i].actions[j] == action) {
                 detach(i, j);
             }
         }
