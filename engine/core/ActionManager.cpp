@@ -7,56 +7,43 @@
 
 namespace engine {
 
-// What a frame reads comes first, so that stepping a target's actions touches one cache line.
-struct ActionManager::Entry {
-    bool paused = false;
-    bool changed = false;
-    bool dead = false;
-    // A removed action leaves a null slot until the garbage is collected, so that indexes held
-    // by a running update stay valid.
-    ActionList actions;
-    Node* target = nullptr;
-};
-
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
     removeAllActions();
-    for (Entry* entry : entries_) {
-        delete entry;
-    }
 }
 
-ActionManager::Entry* ActionManager::find(const Node* target) const {
+std::size_t ActionManager::find(const Node* target) const {
     const auto found = entriesByTarget_.find(target);
-    return found == entriesByTarget_.end() ? nullptr : found->second;
+    return found == entriesByTarget_.end() ? kNotFound : found->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target || action->getTarget()) {
         return;
     }
-    Entry* entry = find(target);
-    if (!entry) {
-        entry = new Entry();
-        entry->target = target;
-        entry->paused = paused;
+    std::size_t index = find(target);
+    if (index == kNotFound) {
+        index = entries_.size();
+        Entry& entry = entries_.emplace_back();
+        entry.target = target;
+        entry.paused = paused;
         target->retain();
-        entries_.push_back(entry);
-        entriesByTarget_.emplace(target, entry);
+        entriesByTarget_.emplace(target, index);
     }
     action->retain();
-    entry->actions.push_back(action);
+    entries_[index].actions.push_back(action);
     action->startWithTarget(target);
 }
 
-void ActionManager::detach(Entry& entry, std::size_t index) {
-    Action* action = entry.actions[index];
-    entry.actions[index] = nullptr;
+void ActionManager::detach(std::size_t entryIndex, std::size_t actionIndex) {
+    Entry& entry = entries_[entryIndex];
+    Action* action = entry.actions[actionIndex];
+    entry.actions[actionIndex] = nullptr;
     removed_.push_back(action);
     if (!entry.changed) {
         entry.changed = true;
-        changed_.push_back(&entry);
+        changed_.push_back(entryIndex);
     }
     action->stop();
 }
@@ -65,25 +52,26 @@ void ActionManager::removeAction(Action* action) {
     if (!action) {
         return;
     }
-    Entry* entry = find(action->getTarget());
-    if (!entry) {
+    const std::size_t entryIndex = find(action->getTarget());
+    if (entryIndex == kNotFound) {
         return;
     }
-    const std::size_t index = entry->actions.indexOf(action);
-    if (index < entry->actions.size()) {
-        detach(*entry, index);
+    const std::size_t index = entries_[entryIndex].actions.indexOf(action);
+    if (index < entries_[entryIndex].actions.size()) {
+        detach(entryIndex, index);
         collectGarbage();
     }
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    Entry* entry = find(target);
-    if (!entry) {
+    const std::size_t entryIndex = find(target);
+    if (entryIndex == kNotFound) {
         return;
     }
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
-            detach(*entry, i);
+    const ActionList& actions = entries_[entryIndex].actions;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i] && actions[i]->getTag() == tag) {
+            detach(entryIndex, i);
             break;
         }
     }
@@ -91,23 +79,23 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    Entry* entry = find(target);
-    if (!entry) {
+    const std::size_t entryIndex = find(target);
+    if (entryIndex == kNotFound) {
         return;
     }
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i]) {
-            detach(*entry, i);
+    for (std::size_t i = 0; i < entries_[entryIndex].actions.size(); ++i) {
+        if (entries_[entryIndex].actions[i]) {
+            detach(entryIndex, i);
         }
     }
     collectGarbage();
 }
 
 void ActionManager::removeAllActions() {
-    for (Entry* entry : entries_) {
-        for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-            if (entry->actions[i]) {
-                detach(*entry, i);
+    for (std::size_t entryIndex = 0; entryIndex < entries_.size(); ++entryIndex) {
+        for (std::size_t i = 0; i < entries_[entryIndex].actions.size(); ++i) {
+            if (entries_[entryIndex].actions[i]) {
+                detach(entryIndex, i);
             }
         }
     }
@@ -115,12 +103,13 @@ void ActionManager::removeAllActions() {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    const Entry* entry = find(target);
-    if (!entry) {
+    const std::size_t entryIndex = find(target);
+    if (entryIndex == kNotFound) {
         return nullptr;
     }
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        Action* action = entry->actions[i];
+    const ActionList& actions = entries_[entryIndex].actions;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        Action* action = actions[i];
         if (action && action->getTag() == tag) {
             return action;
         }
@@ -129,32 +118,35 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    const Entry* entry = find(target);
-    if (!entry) {
+    const std::size_t entryIndex = find(target);
+    if (entryIndex == kNotFound) {
         return 0;
     }
+    const ActionList& actions = entries_[entryIndex].actions;
     std::size_t running = 0;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        running += entry->actions[i] != nullptr;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        running += actions[i] != nullptr;
     }
     return running;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
-    if (Entry* entry = find(target)) {
-        entry->paused = true;
+    const std::size_t entryIndex = find(target);
+    if (entryIndex != kNotFound) {
+        entries_[entryIndex].paused = true;
     }
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    if (Entry* entry = find(target)) {
-        entry->paused = false;
+    const std::size_t entryIndex = find(target);
+    if (entryIndex != kNotFound) {
+        entries_[entryIndex].paused = false;
     }
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    const Entry* entry = find(target);
-    return entry && entry->paused;
+    const std::size_t entryIndex = find(target);
+    return entryIndex != kNotFound && entries_[entryIndex].paused;
 }
 
 void ActionManager::update(float dt) {
@@ -162,17 +154,20 @@ void ActionManager::update(float dt) {
     // Entries and actions added by callbacks are appended beyond these counts.
     const std::size_t entryCount = entries_.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
-        Entry* entry = entries_[i];
-        const std::size_t actionCount = entry->actions.size();
-        for (std::size_t j = 0; j < actionCount && !entry->paused; ++j) {
-            Action* action = entry->actions[j];
+        const std::size_t actionCount = entries_[i].actions.size();
+        for (std::size_t j = 0; j < actionCount; ++j) {
+            const Entry& entry = entries_[i];
+            if (entry.paused) {
+                break;
+            }
+            Action* action = entry.actions[j];
             if (!action) {
                 continue;
             }
             action->step(dt);
             // Removed actions stay alive until the garbage is collected, so asking is safe.
-            if (action->isDone() && entry->actions[j] == action) {
-                detach(*entry, j);
+            if (action->isDone() && entries_[i].actions[j] == action) {
+                detach(i, j);
             }
         }
     }
@@ -187,25 +182,23 @@ void ActionManager::collectGarbage() {
     std::vector<Action*> releasedActions;
     releasedActions.swap(removed_);
     std::vector<Node*> releasedTargets;
-    for (Entry* entry : changed_) {
-        entry->changed = false;
-        entry->actions.eraseNulls();
-        if (entry->actions.empty() && !entry->dead) {
-            entry->dead = true;
+    for (const std::size_t entryIndex : changed_) {
+        Entry& entry = entries_[entryIndex];
+        entry.changed = false;
+        entry.actions.eraseNulls();
+        if (entry.actions.empty() && !entry.dead) {
+            entry.dead = true;
             ++deadEntries_;
-            entriesByTarget_.erase(entry->target);
-            releasedTargets.push_back(entry->target);
+            entriesByTarget_.erase(entry.target);
+            releasedTargets.push_back(entry.target);
         }
     }
     changed_.clear();
     if (deadEntries_ > 16 && deadEntries_ * 2 > entries_.size()) {
-        std::erase_if(entries_, [](Entry* entry) {
-            if (!entry->dead) {
-                return false;
-            }
-            delete entry;
-            return true;
-        });
+        std::erase_if(entries_, [](const Entry& entry) { return entry.dead; });
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            entriesByTarget_[entries_[i].target] = i;
+        }
         deadEntries_ = 0;
     }
     // Releasing may run destructors that touch the manager again; the lists are settled by now.

@@ -40,17 +40,31 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
-    Entry* find(const Node* target) const;
-    void detach(Entry& entry, std::size_t index);
+    // What a frame reads comes first, so that stepping a target's actions touches one cache
+    // line.
+    struct Entry {
+        bool paused = false;
+        bool changed = false;
+        bool dead = false;
+        // A removed action leaves a null slot until the garbage is collected, so that indexes
+        // held by a running update stay valid.
+        ActionList actions;
+        Node* target = nullptr;
+    };
+    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+
+    // The index of the target's entry in entries_, or kNotFound.
+    std::size_t find(const Node* target) const;
+    void detach(std::size_t entryIndex, std::size_t actionIndex);
     // Settles only the entries that changed, so that clearing a scene of n nodes costs O(n).
     void collectGarbage();
 
-    std::unordered_map<const Node*, Entry*> entriesByTarget_;
-    // In the order targets got their first action; emptied entries stay (marked dead) until
-    // they are half the list.
-    std::vector<Entry*> entries_;
-    std::vector<Entry*> changed_;
+    std::unordered_map<const Node*, std::size_t> entriesByTarget_;
+    // In the order targets got their first action, side by side so that a frame walks them as
+    // one array; emptied entries stay (marked dead) until they are half the list. Callbacks may
+    // add entries and so move the array: entries are reached by index across any call out.
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> changed_;
     // Actions taken off their targets, released when the garbage is collected.
     std::vector<Action*> removed_;
     std::size_t deadEntries_ = 0;

@@ -1,7 +1,9 @@
 #include "engine/core/Node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/ActionManager.h"
 #include "engine/core/Assert.h"
@@ -13,10 +15,24 @@ namespace {
 
 std::uint64_t nextOrderOfArrival = 0;
 
-// Children of the nodes being visited, one slice per level, reused from frame to frame.
+// Children of the nodes being visited again from inside their own visit, one slice per level,
+// reused from frame to frame.
 std::vector<Node*>& visitBuffer() {
     static std::vector<Node*> buffer;
     return buffer;
+}
+
+// The children as they were when a visit started, of the nodes whose children changed during
+// their visit.
+std::vector<std::pair<const Node*, std::vector<Node*>>>& childrenKeptForWalks() {
+    static std::vector<std::pair<const Node*, std::vector<Node*>>> kept;
+    return kept;
+}
+
+auto findKeptChildren(const Node* node) {
+    auto& kept = childrenKeptForWalks();
+    return std::find_if(kept.begin(), kept.end(),
+                        [node](const auto& entry) { return entry.first == node; });
 }
 
 std::uint8_t modulate(std::uint8_t value, std::uint8_t by) {
@@ -33,10 +49,10 @@ ActionManager& actionManager() {
 
 // A layer of many children waits on memory more than it computes: ask for the node a few
 // places ahead while this one is drawn (both cache lines a frame reads).
-inline void prefetchChild(const std::vector<Node*>& buffer, std::size_t index, std::size_t end) {
+inline void prefetchChild(const std::vector<Node*>& children, std::size_t index, std::size_t end) {
     constexpr std::size_t kAhead = 6;
     if (index + kAhead < end) {
-        const auto* ahead = reinterpret_cast<const char*>(buffer[index + kAhead]);
+        const auto* ahead = reinterpret_cast<const char*>(children[index + kAhead]);
         __builtin_prefetch(ahead);
         __builtin_prefetch(ahead + 64);
     }
@@ -240,6 +256,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 }
 
 void Node::insertChild(Node* child, int zOrder) {
+    keepChildrenForWalk();
     children_.push_back(child);
     child->zOrder_ = zOrder;
     child->orderOfArrival_ = ++nextOrderOfArrival;
@@ -266,6 +283,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->cleanup();
     }
     child->parent_ = nullptr;
+    keepChildrenForWalk();
     std::erase(children_, child);
     TreeWalk::release(child);
 }
@@ -315,6 +333,7 @@ void Node::sortAllChildren() {
         return;
     }
     reorderDirty_ = false;
+    keepChildrenForWalk();
     // Insertion sort: the list is nearly sorted after a change and this never allocates.
     const auto before = [](const Node* x, const Node* y) {
         return x->zOrder_ < y->zOrder_ ||
@@ -512,6 +531,54 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
 void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
     TreeWalk walk;
     sortAllChildren();
+    if (walkingChildren_) {
+        visitChildrenCopied(renderer, world);
+        return;
+    }
+    walkingChildren_ = true;
+    const std::size_t end = children_.size();
+    std::size_t i = 0;
+    for (; i < end; ++i) {
+        Node* child = childInWalk(i);
+        if (child->zOrder_ >= 0) {
+            break;
+        }
+        if (child->parent_ == this) {
+            child->visit(renderer, world);
+        }
+    }
+    draw(renderer, world);
+    for (; i < end; ++i) {
+        if (!childrenKeptForWalk_) {
+            prefetchChild(children_, i, end);
+        }
+        Node* child = childInWalk(i);
+        if (child->parent_ == this) {
+            child->visit(renderer, world);
+        }
+    }
+    walkingChildren_ = false;
+    if (childrenKeptForWalk_) {
+        childrenKeptForWalk_ = false;
+        childrenKeptForWalks().erase(findKeptChildren(this));
+    }
+}
+
+Node* Node::childInWalk(std::size_t index) const {
+    if (!childrenKeptForWalk_) [[likely]] {
+        return children_[index];
+    }
+    return findKeptChildren(this)->second[index];
+}
+
+void Node::keepChildrenForWalk() {
+    if (walkingChildren_ && !childrenKeptForWalk_) {
+        childrenKeptForWalk_ = true;
+        childrenKeptForWalks().emplace_back(this, children_);
+    }
+}
+
+void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world) {
     auto& buffer = visitBuffer();
     const std::size_t begin = buffer.size();
     buffer.insert(buffer.end(), children_.begin(), children_.end());

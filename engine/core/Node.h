@@ -188,6 +188,13 @@ private:
     // The part of visit() for a node with children: kept apart so that visiting a leaf, the
     // common case, needs no stack frame for the walk.
     void visitChildren(Renderer& renderer, const AffineTransform& world);
+    // The same over a copy of the children taken up front, for a node visited again from
+    // inside its own visit.
+    void visitChildrenCopied(Renderer& renderer, const AffineTransform& world);
+    // The child at the index as the children were when the visit started.
+    Node* childInWalk(std::size_t index) const;
+    // Called before the children change: a visit going over them keeps the list as it was.
+    void keepChildrenForWalk();
     // Apart from updateDisplayedOpacity, which a fade calls every frame on nodes that mostly
     // do not cascade.
     void cascadeOpacityToChildren();
@@ -224,6 +231,9 @@ private:
     std::uint64_t orderOfArrival_ = 0;
     int tag_ = kInvalidTag;
     bool running_ = false;
+    // A visit walks children_ in place and copies it only when it changes meanwhile.
+    bool walkingChildren_ = false;
+    bool childrenKeptForWalk_ = false;
     RefPtr<Ref> userObject_;
     Color3B realColor_;
     Color3B displayedColor_;

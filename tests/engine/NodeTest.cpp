@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -96,6 +98,54 @@ TEST_F(NodeTest, EqualDepthsDrawInTheOrderAddedAndNegativeOnesBehindTheParent) {
         order.push_back(draw.vertices[0].color.r);
     }
     EXPECT_EQ(order, std::vector<int>({2, 5, 100, 4, 3, 6, 1}));
+    director().setRenderer(nullptr);
+}
+
+TEST_F(NodeTest, AVisitSurvivesChangesToTheChildrenMadeWhileDrawing) {
+    struct Drawer : Node {
+        std::string name;
+        std::vector<std::string>* drawn = nullptr;
+        std::function<void()> onDraw;
+        void draw(Renderer&, const AffineTransform&) override {
+            drawn->push_back(name);
+            if (onDraw) {
+                std::exchange(onDraw, nullptr)();
+            }
+        }
+    };
+    std::vector<std::string> drawn;
+    const auto make = [&](const std::string& name) {
+        auto* node = new Drawer();
+        node->name = name;
+        node->drawn = &drawn;
+        node->autorelease();
+        return node;
+    };
+    auto* scene = Scene::create();
+    director().runWithScene(scene);
+    RecordingRenderer renderer;
+    director().setRenderer(&renderer);
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    Drawer* a = make("a");
+    Drawer* b = make("b");
+    Drawer* c = make("c");
+    parent->addChild(a);
+    parent->addChild(b);
+    parent->addChild(c);
+    // The first child takes a later sibling away, adds one, sends another behind and draws the
+    // parent's children again from inside the walk; the walk goes on over the list it started.
+    a->onDraw = [&] {
+        parent->removeChild(c);
+        parent->addChild(make("d"));
+        parent->reorderChild(b, -1);
+        parent->visit(renderer, AffineTransform());
+    };
+    frames(1);
+    EXPECT_EQ(drawn, std::vector<std::string>({"a", "b", "a", "d", "b"}));
+    drawn.clear();
+    frames(1);
+    EXPECT_EQ(drawn, std::vector<std::string>({"b", "a", "d"}));
     director().setRenderer(nullptr);
 }
 
