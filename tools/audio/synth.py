@@ -91,12 +91,12 @@ def noise(seconds, rng):
 def coloured_noise(seconds, rng, slope_db_per_octave):
     """Noise whose spectrum falls by the given slope: -3 is pink, -6 is brown."""
     white = rng.standard_normal(samples(seconds))
-    spec = np.fft.rfft(white)
+    spectrum = np.fft.rfft(white)
     f = np.fft.rfftfreq(len(white), 1.0 / RATE)
     f[0] = f[1]
-    spec *= (f / 1000.0) ** (slope_db_per_octave / 6.02)
-    spec[0] = 0.0
-    out = np.fft.irfft(spec, len(white))
+    spectrum *= (f / 1000.0) ** (slope_db_per_octave / 6.02)
+    spectrum[0] = 0.0
+    out = np.fft.irfft(spectrum, len(white))
     return out / (np.max(np.abs(out)) + 1e-12)
 
 
@@ -130,9 +130,9 @@ def frequency_filter(x, gain, circular=False):
     is padded first, so that the filter's ringing does not wrap around onto the beginning."""
     # Padding runs up to a power of two, where the transform is fastest.
     size = len(x) if circular else 1 << int(np.ceil(np.log2(len(x) + 8192)))
-    spec = np.fft.rfft(x, size)
+    spectrum = np.fft.rfft(x, size)
     f = np.fft.rfftfreq(size, 1.0 / RATE)
-    return np.fft.irfft(spec * gain(f), size)[: len(x)]
+    return np.fft.irfft(spectrum * gain(f), size)[: len(x)]
 
 
 def lowpass_gain(cutoff, order=2):
