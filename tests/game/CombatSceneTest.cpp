@@ -48,22 +48,6 @@ protected:
         return false;
     }
 
-    void tap(engine::Point layerPoint) {
-        engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
-        const engine::Point design = layer_->convertToWorldSpace(layerPoint);
-        engine::Director& director = engine::Director::getInstance();
-        touch->setTouchInfo(director.convertToUI(design), design);
-        director.getTouchDispatcher().touchesBegan({touch.get()});
-        director.getTouchDispatcher().touchesEnded({touch.get()});
-    }
-
-    void tapButton(int weapon) {
-        const engine::Node* button = layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)];
-        const engine::Size size = button->getContentSize();
-        tap(layer_->convertToNodeSpace(
-            button->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height))));
-    }
-
     int zombieSpritesOnLayer() const {
         int count = 0;
         for (const engine::Node* child : layer_->getChildren()) {
@@ -227,7 +211,7 @@ TEST_F(CombatSceneTest, ALauncherSpendsARoundPerShotAndIgnoresTouchesWhenEmpty) 
     ASSERT_TRUE(runUntil([&] { return layer_->isTouchEnabled(); }, 10.0f));
     const int rounds = combat().rounds(2);
     ASSERT_GT(rounds, 0);
-    tapButton(2);
+    tapWeaponButton(2);
     EXPECT_EQ(combat().currentWeapon(), 2);
     EXPECT_EQ(combat().rounds(2), rounds) << "selecting fires nothing";
     for (int shot = 0; shot < rounds + 2; ++shot) {

@@ -55,20 +55,8 @@ protected:
         return nullptr;
     }
 
-    void tap(engine::Point layerPoint) {
-        engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
-        const engine::Point design = layer_->convertToWorldSpace(layerPoint);
-        engine::Director& director = engine::Director::getInstance();
-        touch->setTouchInfo(director.convertToUI(design), design);
-        director.getTouchDispatcher().touchesBegan({touch.get()});
-        director.getTouchDispatcher().touchesEnded({touch.get()});
-    }
-
     void takeWeapon(int weapon) {
-        const engine::Node* button = layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)];
-        const engine::Size size = button->getContentSize();
-        tap(layer_->convertToNodeSpace(
-            button->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height))));
+        tapWeaponButton(weapon);
         ASSERT_EQ(layer_->getCombat()->currentWeapon(), weapon);
     }
 

@@ -10,13 +10,17 @@
 #include "Classes/GameLayer.h"
 #include "Classes/SeededRandomSource.h"
 #include "LevelFixture.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/MessageBox.h"
 #include "engine/core/PlistWriter.h"
 #include "engine/core/SpriteFrameCache.h"
 #include "engine/core/TextureCache.h"
+#include "engine/core/Touch.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/core/UserDefault.h"
+#include "engine/ui/MenuItemSprite.h"
 
 namespace gametest {
 
@@ -81,6 +85,22 @@ GameLauncher::Launch GameSceneFixture::play(unsigned seed, int chapter, int leve
         GameLauncher::playLevel(chapter, level, std::make_unique<SeededRandomSource>(seed));
     layer_ = launch.layer;
     return launch;
+}
+
+void GameSceneFixture::tap(engine::Point layerPoint) {
+    engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
+    const engine::Point design = layer_->convertToWorldSpace(layerPoint);
+    engine::Director& director = engine::Director::getInstance();
+    touch->setTouchInfo(director.convertToUI(design), design);
+    director.getTouchDispatcher().touchesBegan({touch.get()});
+    director.getTouchDispatcher().touchesEnded({touch.get()});
+}
+
+void GameSceneFixture::tapWeaponButton(int weapon) {
+    const engine::Node* button = layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)];
+    const engine::Size size = button->getContentSize();
+    tap(layer_->convertToNodeSpace(
+        button->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height))));
 }
 
 void GameSceneFixture::frames(int n, float dt) {

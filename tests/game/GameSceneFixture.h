@@ -9,6 +9,7 @@
 #include "Classes/ZombieInfo.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/Point.h"
 #include "engine/base/Size.h"
 
 class GameLayer;
@@ -40,6 +41,11 @@ protected:
 
     // Children of the layer at the depth.
     int childrenAtDepth(int depth) const;
+
+    // A finger down and up at once at a point of the layer, through the director's dispatcher.
+    void tap(engine::Point layerPoint);
+    // A tap on the middle of the weapon bar's button of the weapon.
+    void tapWeaponButton(int weapon);
 
     const std::string& folder() const { return folder_; }
     GameLayer* layer_ = nullptr;
