@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,12 +26,20 @@ protected:
         return RefPtr<SHHttpRequest>(SHHttpRequest::requestWithURL(url.c_str(), delegate));
     }
 
-    // Sends and steps frames until the one outcome arrives.
-    static RefPtr<SHHttpRequest> fetch(const std::string& url, RecordingDelegate& delegate) {
+    // Sets the request up, sends it and steps frames until the one outcome arrives.
+    static RefPtr<SHHttpRequest> fetch(const std::string& url, RecordingDelegate& delegate,
+                                       const std::function<void(SHHttpRequest&)>& setUp = {}) {
         RefPtr<SHHttpRequest> sent = request(url, &delegate);
+        if (setUp) {
+            setUp(*sent);
+        }
         sent->sendRequest();
         EXPECT_TRUE(frameUntil([&] { return delegate.outcomes() > 0; })) << url;
         return sent;
+    }
+
+    static std::function<void(SHHttpRequest&)> saveTo(const std::string& path) {
+        return [path](SHHttpRequest& sent) { sent.setFileSavePath(path); };
     }
 
     LoopbackServer server_;
@@ -59,19 +68,16 @@ TEST_F(SHHttpRequestTest, AnyCompletedTransferFinishesWithItsBodyWhateverItsStat
 
 TEST_F(SHHttpRequestTest, APostCarriesItsFormDataAndAnEmptyOneGoesOutAsAGet) {
     RecordingDelegate withData;
-    RefPtr<SHHttpRequest> post = request(server_.url("/echo/post"), &withData);
-    post->setIsPostMethod(true);
-    post->setPostData("uid=7&name=a%20b");
-    post->sendRequest();
-    ASSERT_TRUE(frameUntil([&] { return withData.outcomes() > 0; }));
+    fetch(server_.url("/echo/post"), withData, [](SHHttpRequest& post) {
+        post.setIsPostMethod(true);
+        post.setPostData("uid=7&name=a%20b");
+    });
     EXPECT_EQ(withData.data,
               "POST /echo/post\napplication/x-www-form-urlencoded\nuid=7&name=a%20b");
 
     RecordingDelegate empty;
-    RefPtr<SHHttpRequest> bare = request(server_.url("/echo/empty"), &empty);
-    bare->setIsPostMethod(true);
-    bare->sendRequest();
-    ASSERT_TRUE(frameUntil([&] { return empty.outcomes() > 0; }));
+    fetch(server_.url("/echo/empty"), empty,
+          [](SHHttpRequest& post) { post.setIsPostMethod(true); });
     EXPECT_EQ(empty.data, "GET /echo/empty\n\n");
 }
 
@@ -109,29 +115,20 @@ TEST_F(SHHttpRequestTest, ProgressIsReportedOnTheMainThreadBeforeTheAnswer) {
 TEST_F(SHHttpRequestTest, ADownloadLandsWholeInItsFileAndADroppedOneLeavesNothing) {
     const std::string folder = cacheFolder();
     RecordingDelegate whole;
-    RefPtr<SHHttpRequest> good = request(server_.url("/slow"), &whole);
-    good->setFileSavePath(folder + "picture");
-    good->sendRequest();
-    ASSERT_TRUE(frameUntil([&] { return whole.outcomes() > 0; }));
+    fetch(server_.url("/slow"), whole, saveTo(folder + "picture"));
     EXPECT_EQ(whole.calls, std::vector<std::string>{"finished"});
     EXPECT_EQ(whole.data, "");
     EXPECT_EQ(readFile(folder + "picture"), std::string(4000, 's'));
 
     RecordingDelegate dropped;
-    RefPtr<SHHttpRequest> cut = request(server_.url("/drop"), &dropped);
-    cut->setFileSavePath(folder + "cut");
-    cut->sendRequest();
-    ASSERT_TRUE(frameUntil([&] { return dropped.outcomes() > 0; }));
+    fetch(server_.url("/drop"), dropped, saveTo(folder + "cut"));
     EXPECT_EQ(dropped.calls, std::vector<std::string>{"failed"});
     EXPECT_EQ(dropped.errorCode, CURLE_PARTIAL_FILE);
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"picture"});
 
     // A failed download over an existing file keeps the old one rather than a part of the new.
     RecordingDelegate over;
-    RefPtr<SHHttpRequest> again = request(server_.url("/drop"), &over);
-    again->setFileSavePath(folder + "picture");
-    again->sendRequest();
-    ASSERT_TRUE(frameUntil([&] { return over.outcomes() > 0; }));
+    fetch(server_.url("/drop"), over, saveTo(folder + "picture"));
     EXPECT_EQ(over.calls, std::vector<std::string>{"failed"});
     EXPECT_EQ(readFile(folder + "picture"), std::string(4000, 's'));
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"picture"});
@@ -139,10 +136,7 @@ TEST_F(SHHttpRequestTest, ADownloadLandsWholeInItsFileAndADroppedOneLeavesNothin
 
 TEST_F(SHHttpRequestTest, AnOutputFileThatCannotBeMadeFailsWithCodeTwo) {
     RecordingDelegate delegate;
-    RefPtr<SHHttpRequest> sent = request(server_.url("/echo/x"), &delegate);
-    sent->setFileSavePath(folder() + "no/such/folder/picture");
-    sent->sendRequest();
-    ASSERT_TRUE(frameUntil([&] { return delegate.outcomes() > 0; }));
+    fetch(server_.url("/echo/x"), delegate, saveTo(folder() + "no/such/folder/picture"));
     EXPECT_EQ(delegate.calls, std::vector<std::string>{"failed"});
     EXPECT_EQ(delegate.errorCode, 2);
     EXPECT_EQ(server_.requestCount(), 0);
@@ -177,13 +171,12 @@ TEST_F(SHHttpRequestTest, ABodyOverTheLimitFailsInsteadOfFillingMemoryOrDisk) {
                                            // The declared length alone is enough to refuse.
                                            {"/slow", false}}) {
         RecordingDelegate delegate;
-        RefPtr<SHHttpRequest> sent = request(server_.url(c.path), &delegate);
-        sent->setMaxBodyBytes(c.path == "/slow" ? 3999 : 256 * 1024);
-        if (c.intoFile) {
-            sent->setFileSavePath(cacheFolder() + "endless");
-        }
-        sent->sendRequest();
-        ASSERT_TRUE(frameUntil([&] { return delegate.outcomes() > 0; })) << c.path;
+        fetch(server_.url(c.path), delegate, [&](SHHttpRequest& sent) {
+            sent.setMaxBodyBytes(c.path == "/slow" ? 3999 : 256 * 1024);
+            if (c.intoFile) {
+                sent.setFileSavePath(cacheFolder() + "endless");
+            }
+        });
         EXPECT_EQ(delegate.calls, std::vector<std::string>{"failed"}) << c.path;
         EXPECT_EQ(delegate.errorCode, CURLE_FILESIZE_EXCEEDED) << c.path;
         EXPECT_EQ(delegate.data.size(), 0u) << c.path;
@@ -233,21 +226,19 @@ TEST_F(SHHttpRequestTest, ACachedAnswerIsServedWithoutTheNetworkUntilItExpires) 
     const std::string url = server_.url("/echo/cached");
     for (int round = 0; round < 2; ++round) {
         RecordingDelegate delegate;
-        RefPtr<SHHttpRequest> sent = request(url, &delegate);
-        sent->setIsCacheResult(true);
-        sent->setExpiredSeconds(3600);
-        sent->sendRequest();
-        ASSERT_TRUE(frameUntil([&] { return delegate.outcomes() > 0; }));
+        fetch(url, delegate, [](SHHttpRequest& sent) {
+            sent.setIsCacheResult(true);
+            sent.setExpiredSeconds(3600);
+        });
         EXPECT_EQ(delegate.calls, std::vector<std::string>{"finished"});
         EXPECT_EQ(delegate.data, "GET /echo/cached\n\n");
     }
     EXPECT_EQ(server_.requestsFor("/echo/cached"), 1);
     RecordingDelegate delegate;
-    RefPtr<SHHttpRequest> sent = request(url, &delegate);
-    sent->deleteCache();
-    sent->setIsCacheResult(true);
-    sent->sendRequest();
-    ASSERT_TRUE(frameUntil([&] { return delegate.outcomes() > 0; }));
+    fetch(url, delegate, [](SHHttpRequest& sent) {
+        sent.deleteCache();
+        sent.setIsCacheResult(true);
+    });
     EXPECT_EQ(server_.requestsFor("/echo/cached"), 2);
 }
 
