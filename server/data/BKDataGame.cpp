@@ -1,9 +1,6 @@
 #include "server/data/BKDataGame.h"
 
-#include "server/data/BKDeviceIdentity.h"
 #include "server/json/BKJsonRead.h"
-
-BKDataGame::BKDataGame() : nick(BKDeviceIdentity::deviceName()) {}
 
 void BKDataGame::serialize(Json::Value& root) const {
     root["uid"] = Json::UInt(uid);
@@ -12,5 +9,5 @@ void BKDataGame::serialize(Json::Value& root) const {
 
 void BKDataGame::deserialize(const Json::Value& root) {
     uid = BKJsonRead::asUnsigned(BKJsonRead::member(root, "uid"));
-    nick = BKJsonRead::asText(BKJsonRead::member(root, "nick"), BKDeviceIdentity::deviceName());
+    nick = BKJsonRead::asText(BKJsonRead::member(root, "nick"));
 }
