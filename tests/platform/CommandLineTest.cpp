@@ -18,7 +18,8 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_TRUE(
         parse({"--width", "1136", "--height", "640", "--fullscreen", "--software", "--resources",
                "/tmp/res", "--frames", "30", "--screenshot", "out.png", "--headless", "--data",
-               "/tmp/saves", "--lang", "ja", "--server", "https://play.example:8443/"},
+               "/tmp/saves", "--lang", "ja", "--server", "https://play.example:8443/",
+               "--profile", "ada.json"},
               line, error))
         << error;
     EXPECT_EQ(line.width, 1136);
@@ -30,6 +31,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.dataDir, "/tmp/saves");
     EXPECT_EQ(line.language, "ja");
     EXPECT_EQ(line.serverURL, "https://play.example:8443/");
+    EXPECT_EQ(line.profilePath, "ada.json");
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(line.screenshotPath, "out.png");
     EXPECT_FALSE(line.help);
@@ -56,9 +58,10 @@ TEST(CommandLine, HelpAndVersionStopBeforeTheRulesBetweenOptions) {
 
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = commandLineUsage();
-    for (const char* option : {"--help", "--version", "--self-check", "--width", "--height",
-                               "--fullscreen", "--software", "--resources", "--data", "--lang",
-                               "--frames", "--screenshot", "--headless", "--play", "--autoplay"}) {
+    for (const char* option :
+         {"--help", "--version", "--self-check", "--width", "--height", "--fullscreen",
+          "--software", "--resources", "--data", "--lang", "--frames", "--screenshot", "--headless",
+          "--play", "--autoplay", "--profile"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -93,6 +96,7 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--resources"}, "--resources needs a value"},
         {{"--data", ""}, "--data needs a value"},
         {{"--lang"}, "--lang needs a value"},
+        {{"--profile"}, "--profile needs a value"},
         {{"--lang", "japanese"}, "--lang needs a two-letter language code"},
         {{"--lang", "JA"}, "not JA"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
