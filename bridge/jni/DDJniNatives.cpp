@@ -1,5 +1,5 @@
-// The natives the Java side calls, named by the JNI rule for the classes DDJni and
-// PubShareService of package org.gravelurk.bridge, and the library's load hook. Each converts
+// The natives the Java side calls, named by the JNI rule for the classes DDJni, PubShareService
+// and GravelurkRenderer of package org.gravelurk.bridge, and the library's load hook. Each converts
 // what Java passes and hands it to the wrapper's answer operation on the calling thread (the
 // Java side calls on the game's main thread).
 
@@ -18,6 +18,7 @@
 #include "bridge/jni/DDJniBackend.h"
 #include "bridge/jni/DDJniEnvironment.h"
 #include "bridge/jni/DDJniStrings.h"
+#include "bridge/jni/DDRendererEntry.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -193,6 +194,13 @@ JNIEXPORT void JNICALL Java_org_gravelurk_bridge_DDJni_nativeWeixinShareAppLinkD
 JNIEXPORT void JNICALL Java_org_gravelurk_bridge_PubShareService_changeTotalMoney(JNIEnv*, jclass,
                                                                                   jint amount) {
     DDAD::changeTotalMoney(amount);
+}
+
+// The renderer calls this each time its drawing surface exists, with its size in pixels.
+JNIEXPORT void JNICALL Java_org_gravelurk_bridge_GravelurkRenderer_nativeInit(JNIEnv*, jclass,
+                                                                              jint width,
+                                                                              jint height) {
+    DDRendererEntry::surfaceCreated(width, height);
 }
 
 JNIEXPORT void JNICALL Java_org_gravelurk_bridge_PubShareService_pictureDidSave(JNIEnv*, jclass) {}

@@ -17,10 +17,12 @@
 #include "bridge/jni/DDJniBackend.h"
 #include "bridge/jni/DDJniEnvironment.h"
 #include "bridge/jni/DDJniStrings.h"
+#include "bridge/jni/DDRendererEntry.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
+#include "engine/platform/PlatformNotifications.h"
 #include "tests/bridge/BridgeFixture.h"
 #include "tests/bridge/RecordingDelegate.h"
 #include "tests/bridge/WrapperCalls.h"
@@ -377,6 +379,33 @@ TEST_F(DDJniBridgeTest, AThreadWithoutAJavaEnvironmentMakesNoCall) {
     EXPECT_EQ(id, "");
     EXPECT_FALSE(installed);
     EXPECT_TRUE(JavaVirtualMachine::takeCalls().empty());
+}
+
+TEST_F(DDJniBridgeTest, TheRendererLaunchesOnceAndRestoresDrawingOnEveryLaterSurface) {
+    std::vector<std::string> host;
+    int cameBack = 0;
+    engine::NotificationCenter::getInstance().addObserver(this, engine::kEventComeToForeground,
+                                                          [&](engine::Ref*) { ++cameBack; });
+    auto surface = [&](jint width, jint height) {
+        callNative("org/gravelurk/bridge/GravelurkRenderer", "onSurfaceCreated", "(II)V", width,
+                   height);
+    };
+    engine::LogCapture log;
+    surface(1280, 720);
+    EXPECT_FALSE(DDRendererEntry::hasLaunched());
+    EXPECT_TRUE(log.contains("before the program set up its host")) << log.text();
+
+    DDRendererEntry::setHost({[&](int width, int height) {
+                                  host.push_back("launch " + std::to_string(width) + "x" +
+                                                 std::to_string(height));
+                              },
+                              [&] { host.push_back("restore " + std::to_string(cameBack)); }});
+    surface(1280, 720);
+    surface(1280, 720);
+    surface(720, 1280);
+    EXPECT_EQ(host, (Calls{"launch 1280x720", "restore 0", "restore 1"}));
+    EXPECT_EQ(cameBack, 2);
+    DDRendererEntry::setHost({});
 }
 
 }  // namespace
