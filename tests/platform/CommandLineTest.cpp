@@ -95,7 +95,8 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--lang", "JA"}, "not JA"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
-        {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs --frames"},
+        {{"--headless"}, "--headless needs --frames"},
         {{"--autoplay"}, "--autoplay needs --play"},
     };
     for (const Case& c : cases) {
