@@ -100,6 +100,8 @@ void describeOptions(CLI::App& app, CommandLine& out) {
     addText(app, "--screenshot", "FILE.png", out.screenshotPath,
             "write the last frame as PNG (with --frames; without a display SDL's dummy video "
             "driver is used)");
+    addText(app, "--stats", "FILE", out.statsPath,
+            "write each frame's statistics (the F3 overlay's figures) to FILE as CSV");
     addFlag(app, "--headless", out.headless,
             "no window: exact 1/60 s steps as fast as the logic runs (with --frames; only the "
             "--screenshot frame is drawn)");

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/sdl/SdlFrameStatistics.h"
 #include "engine/platform/sdl/SdlOffscreenTarget.h"
 #include "engine/platform/sdl/SdlServices.h"
 
@@ -18,7 +19,10 @@ int HeadlessApplication::run(const Options& options) {
         Size(static_cast<float>(options.width), static_cast<float>(options.height)));
 
     int status = 0;
-    if (!application_.applicationDidFinishLaunching()) {
+    SdlFrameStatistics statistics(target->getRenderer());
+    if (!options.statsPath.empty() && !statistics.writeCsv(options.statsPath)) {
+        status = 1;
+    } else if (!application_.applicationDidFinishLaunching()) {
         logError("HeadlessApplication: the game did not launch");
         status = 1;
     } else {

@@ -20,6 +20,8 @@ public:
         int frames = 1;
         // Empty writes no picture.
         std::string screenshotPath;
+        // When set, the frame statistics of every frame go here as CSV.
+        std::string statsPath;
         std::vector<std::string> resourceDirs;
     };
 
