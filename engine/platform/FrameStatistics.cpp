@@ -46,23 +46,19 @@ const char* FrameStatistics::csvHeader() {
 }
 
 std::string FrameStatistics::csvLine() const {
-    char line[256];
-    std::snprintf(line, sizeof line, "%llu,%.3f,%.1f,%.3f,%.3f,%llu,%llu,%.3f,%llu,%llu",
-                  static_cast<unsigned long long>(last_.frame), last_.milliseconds,
-                  framesPerSecond(), medianMilliseconds(), p99Milliseconds(),
-                  static_cast<unsigned long long>(last_.drawCalls),
-                  static_cast<unsigned long long>(last_.quads), last_.fill,
-                  static_cast<unsigned long long>(last_.textureUploads),
-                  static_cast<unsigned long long>(last_.labelRasterizations));
-    return line;
+    return describe("%llu,%.3f,%.1f,%.3f,%.3f,%llu,%llu,%.3f,%llu,%llu");
 }
 
 std::string FrameStatistics::overlayText() const {
+    return describe(
+        "frame %llu: %.1f ms\n%.0f fps  p50 %.1f ms  p99 %.1f ms\n%llu draw calls  %llu quads  "
+        "fill %.2fx\n%llu texture uploads  %llu label rasterizations");
+}
+
+std::string FrameStatistics::describe(const char* format) const {
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "%.0f fps  p50 %.1f ms  p99 %.1f ms\n%llu draw calls  %llu quads  fill %.2fx\n"
-                  "%llu texture uploads  %llu label rasterizations",
-                  framesPerSecond(), medianMilliseconds(), p99Milliseconds(),
+    std::snprintf(text, sizeof text, format, static_cast<unsigned long long>(last_.frame),
+                  last_.milliseconds, framesPerSecond(), medianMilliseconds(), p99Milliseconds(),
                   static_cast<unsigned long long>(last_.drawCalls),
                   static_cast<unsigned long long>(last_.quads), last_.fill,
                   static_cast<unsigned long long>(last_.textureUploads),

@@ -41,6 +41,8 @@ public:
 
 private:
     double percentileMilliseconds(double fraction) const;
+    // The last frame's figures in the order of the CSV columns, through a printf format.
+    std::string describe(const char* format) const;
 
     struct Recent {
         double milliseconds;

@@ -15,11 +15,28 @@ bool parse(std::vector<const char*> arguments, CommandLine& out, std::string& er
 TEST(CommandLine, ReadsEveryOption) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(
-        parse({"--width", "1136", "--height", "640", "--fullscreen", "--software", "--resources",
-               "/tmp/res", "--frames", "30", "--screenshot", "out.png", "--headless", "--data",
-               "/tmp/saves", "--lang", "ja", "--stats", "frames.csv"},
-              line, error))
+    ASSERT_TRUE(parse({"--width",
+                       "1136",
+                       "--height",
+                       "640",
+                       "--fullscreen",
+                       "--software",
+                       "--resources",
+                       "/tmp/res",
+                       "--frames",
+                       "30",
+                       "--screenshot",
+                       "out.png",
+                       "--headless",
+                       "--data",
+                       "/tmp/saves",
+                       "--lang",
+                       "ja",
+                       "--server",
+                       "https://play.example:8443/",
+                       "--stats",
+                       "frames.csv"},
+                      line, error))
         << error;
     EXPECT_EQ(line.width, 1136);
     EXPECT_EQ(line.height, 640);
@@ -29,6 +46,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.resourceDir, "/tmp/res");
     EXPECT_EQ(line.dataDir, "/tmp/saves");
     EXPECT_EQ(line.language, "ja");
+    EXPECT_EQ(line.serverURL, "https://play.example:8443/");
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(line.screenshotPath, "out.png");
     EXPECT_EQ(line.statsPath, "frames.csv");
@@ -102,6 +120,9 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--headless"}, "--headless needs --frames"},
         {{"--autoplay"}, "--autoplay needs --play"},
+        {{"--server", "127.0.0.1:8260"}, "--server needs an http:// or https:// address"},
+        {{"--server", "file:///etc/passwd"}, "--server needs an http://"},
+        {{"--server", "http://"}, "--server needs an http://"},
     };
     for (const Case& c : cases) {
         CommandLine line;
