@@ -13,6 +13,9 @@
 #include "engine/base/Size.h"
 
 class GameLayer;
+namespace engine {
+class Node;
+}
 
 namespace gametest {
 
@@ -46,6 +49,8 @@ protected:
     void tap(engine::Point layerPoint);
     // A tap on the middle of the weapon bar's button of the weapon.
     void tapWeaponButton(int weapon);
+    // A tap on the middle of a node on the layer (a button), wherever it is nested.
+    void tapNode(const engine::Node* node);
 
     const std::string& folder() const { return folder_; }
     GameLayer* layer_ = nullptr;
