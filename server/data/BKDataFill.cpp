@@ -1,13 +1,13 @@
 #include "bridge/DDApplication.h"
+#include "server/BKDataShare.h"
 #include "server/data/BKDataSend.h"
 #include "server/data/BKDataSendLogin.h"
 #include "server/data/BKDataSendUploadToken.h"
-#include "server/share/BKLoginKeeper.h"
 #include "support/store/SHStoredKeys.h"
 #include "support/store/SHUserDefault.h"
 
 bool BKDataSend::fillData() {
-    const BKDataRcvLogin& login = BKLoginKeeper::shared()->getLoginData();
+    const BKDataRcvLogin& login = BKDataShare::shareData()->getLoginData();
     userid = static_cast<int>(login.game.uid);
     sessionid = login.sessionId;
     version = DDApplication::getAppVersion();
