@@ -4,6 +4,7 @@
 
 #include "Classes/DataManage.h"
 #include "Classes/DesignArea.h"
+#include "Classes/DrawLines.h"
 #include "Classes/EnginePreferences.h"
 #include "Classes/GameLayer.h"
 #include "Classes/GameSprites.h"
@@ -216,10 +217,8 @@ void GameLayer::StartAct() {
     banner->addChild(level, 3);
 
     // The dimming covers the whole window, side strips included.
-    const engine::Size screen = screenSize();
-    introDimLayer_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, kIntroDimOpacity),
-                                                screen.width, screen.height);
-    introDimLayer_->setPosition(screenOrigin());
+    introDimLayer_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, kIntroDimOpacity));
+    coverWindow(introDimLayer_);
     addChild(introDimLayer_, kDepthDim);
 
     banner->runAction(
@@ -328,6 +327,7 @@ void GameLayer::ChangeWeapon(engine::Ref* sender) {
     for (int other = 0; other < kWeaponCount; ++other) {
         weaponButtons_[static_cast<std::size_t>(other)]->setEnabled(other != k);
     }
+    knifeTrail_->setTouchEnabled(k == KZTypeWeaponKnife);
 
     if (k == KZTypeWeaponKnife) {
         for (engine::Sprite* gun : gunSprites_) {
@@ -383,6 +383,7 @@ void GameLayer::stopPlayControls() {
     if (weaponMenu_) {
         weaponMenu_->setEnabled(false);
     }
+    knifeTrail_->setTouchEnabled(false);
     disablePauseButton();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/AutoplayBot.h"
+#include "Classes/DrawLines.h"
 #include "Classes/GameCombat.h"
 #include "Classes/GameLayer.h"
 #include "Classes/LevelPhase.h"
@@ -11,11 +12,14 @@
 #include "Classes/ZombieSprite.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "tests/engine/RecordingRenderer.h"
 
 namespace {
 
@@ -196,6 +200,89 @@ TEST_P(ExplodingKindTest, HurtsTheHeroOnceAndOnlyKindTenPays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExplodingKindTest, ::testing::Values(10, 15));
+
+TEST_F(CombatSceneTest, TheKnifeTrailFollowsSwipesOnlyWhileTheKnifeIsInHandAndPlayGoesOn) {
+    writeLevel(1000, 3000, {gametest::walker(3, 1)});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->isTouchEnabled(); }, 10.0f));
+    DrawLines* trail = layer_->getKnifeTrail();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->getZOrder(), GameLayer::kDepthKnifeTrail);
+    const std::vector<engine::Point> stroke = {
+        {300.0f, 150.0f}, {310.0f, 152.0f}, {320.0f, 154.0f}, {330.0f, 156.0f}};
+
+    swipe(stroke);
+    EXPECT_EQ(trail->getPointCount(), 0) << "the pistol leaves no trail";
+
+    tapWeaponButton(KZTypeWeaponKnife);
+    swipe(stroke, false);
+    ASSERT_EQ(trail->getPointCount(), 4);
+    // The blade is drawn where the finger went, its tip running on past the newest point.
+    engine::RecordingRenderer renderer;
+    engine::Director::getInstance().setRenderer(&renderer);
+    frames(1, 0.0f);
+    engine::Director::getInstance().setRenderer(nullptr);
+    const std::vector<engine::Point> points = trail->getTrailPoints();
+    const engine::Point heading = points.back() - points[points.size() - 2];
+    const engine::Point tip =
+        layer_->convertToWorldSpace(points.back() + heading * (10.0f / heading.length()));
+    int blades = 0;
+    for (const engine::RecordingRenderer::Draw& draw : renderer.draws) {
+        if (draw.texture == nullptr && draw.vertices.size() == 6u + 12u * (points.size() - 3)) {
+            ++blades;
+            EXPECT_NEAR(draw.vertices[0].x, tip.x, 1e-3f);
+            EXPECT_NEAR(draw.vertices[0].y, tip.y, 1e-3f);
+        }
+    }
+    EXPECT_EQ(blades, 1);
+
+    tapWeaponButton(KZTypeWeaponPistol);
+    EXPECT_FALSE(trail->isTouchEnabled());
+    tapWeaponButton(KZTypeWeaponKnife);
+    EXPECT_TRUE(trail->isTouchEnabled());
+    layer_->GameSuccess();
+    EXPECT_FALSE(trail->isTouchEnabled()) << "once play has stopped the knife draws no more";
+}
+
+// A swipe the window took away (focus lost) ends like a lifted finger: the next swipe cuts along
+// its whole length instead of what the lost one left of it.
+TEST_F(CombatSceneTest, AKnifeSwipeLostWithTheWindowsFocusLeavesTheNextItsWholeLength) {
+    _ZombieInfo tough = gametest::walker(3, 1);
+    tough.hp = 100000;
+    tough.speed = 120;
+    writeLevel(100000, 3000, {tough});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return anyZombieArrived(); }, 30.0f));
+    tapWeaponButton(KZTypeWeaponKnife);
+
+    // 140 points along the top of the field, away from the zombie, then the touch is cancelled.
+    engine::RefPtr<engine::Touch> lost(engine::Touch::create(2));
+    engine::Director& director = engine::Director::getInstance();
+    std::vector<engine::Point> away;
+    for (float x = 300.0f; x <= 440.0f; x += 10.0f) {
+        away.emplace_back(x, 310.0f);
+    }
+    for (std::size_t i = 0; i < away.size(); ++i) {
+        const engine::Point design = layer_->convertToWorldSpace(away[i]);
+        lost->setTouchInfo(director.convertToUI(design), design);
+        if (i == 0) {
+            director.getTouchDispatcher().touchesBegan({lost.get()});
+        } else {
+            director.getTouchDispatcher().touchesMoved({lost.get()});
+        }
+    }
+    director.getTouchDispatcher().touchesCancelled({lost.get()});
+    frames(60, kFrame);
+
+    // A fresh swipe whose first 30 points miss and whose next ones cross the zombie's body.
+    const _zombiedata& zombie = layer_->getLiveZombies().front();
+    const int hp = zombie.hp;
+    const engine::Rect body = zombie.bodyRect;
+    const float y = body.origin.y + 0.5f * body.size.height;
+    const float x = std::max(body.origin.x + 0.5f * body.size.width, 300.0f);
+    swipe({{x, y + 60.0f}, {x, y + 45.0f}, {x, y + 30.0f}, {x, y + 15.0f}, {x, y}, {x, y - 15.0f}});
+    EXPECT_LT(layer_->getLiveZombies().front().hp, hp);
+}
 
 TEST_F(CombatSceneTest, APistolCoolingDownAimsButDoesNotFire) {
     writeLevel(1000, 3000, {gametest::walker(3, 1)});
