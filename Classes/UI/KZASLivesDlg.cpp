@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include "Classes/UI/KZAcceptLivesTableLayer.h"
-#include "Classes/UI/KZFriendLives.h"
 #include "Classes/UI/KZScreenParts.h"
 #include "Classes/UI/KZTextFill.h"
 #include "engine/core/NotificationCenter.h"
@@ -13,7 +12,6 @@
 #include "server/BKDataShare.h"
 #include "server/BKDefaults.h"
 #include "server/json/CJsonSerializer.h"
-#include "server/share/BKFriendLivesPoll.h"
 #include "support/layout/SHPlatform.h"
 #include "support/locale/SHLanguages.h"
 #include "ui/dialog/SHDialogQueue.h"
@@ -145,7 +143,7 @@ void KZASLivesDlg::confirmLifeDidFinish(const BKDataRcvLifeConfirms& result, BKN
         scheduleOnce([this](float) { failedUI(); }, "KZASLivesDlg::failedUI", 0.0f);
         return;
     }
-    BKFriendLivesPoll& polls = KZFriendLives::polls();
+    BKDataShare& polls = *BKDataShare::shareData();
     polls.getLifeReceives().friends.clear();
     polls.getLifeRequests().friends.clear();
     granted_ = result.success;
@@ -158,7 +156,7 @@ void KZASLivesDlg::sendLifeDidFinish(const BKDataRcv& result, BKNetInterface*) {
         scheduleOnce([this](float) { failedUI(); }, "KZASLivesDlg::failedUI", 0.0f);
         return;
     }
-    BKFriendLivesPoll& polls = KZFriendLives::polls();
+    BKDataShare& polls = *BKDataShare::shareData();
     polls.getLifeReceives().friends.clear();
     polls.getLifeRequests().friends.clear();
     scheduleOnce([this](float) { succeededUI(); }, "KZASLivesDlg::succeededUI", 0.0f);
@@ -171,7 +169,7 @@ void KZASLivesDlg::failedUI() {
 }
 
 void KZASLivesDlg::succeededUI() {
-    KZFriendLives::polls().StartLifeSchedule();
+    BKDataShare::shareData()->StartLifeSchedule();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.postNotification(kLifeEndNotification);
     centre.postNotification(BKDataShare::kRefreshNotification);

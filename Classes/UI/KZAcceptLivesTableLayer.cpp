@@ -1,6 +1,6 @@
 #include "Classes/UI/KZAcceptLivesTableLayer.h"
+#include "server/BKDataShare.h"
 
-#include "Classes/UI/KZFriendLives.h"
 #include "Classes/UI/KZFriendPicture.h"
 #include "Classes/UI/KZLifeCell.h"
 #include "Classes/UI/KZScreenParts.h"
@@ -9,7 +9,6 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/TableView.h"
-#include "server/share/BKFriendLivesPoll.h"
 #include "support/layout/SHPlatform.h"
 #include "support/locale/SHLanguages.h"
 #include "ui/dialog/SHModalTouch.h"
@@ -47,7 +46,7 @@ bool KZAcceptLivesTableLayer::init() {
 }
 
 void KZAcceptLivesTableLayer::load() {
-    BKFriendLivesPoll& polls = KZFriendLives::polls();
+    BKDataShare& polls = *BKDataShare::shareData();
     acceptMode_ = !polls.getLifeReceives().friends.empty();
     const BKDataRcvLifeAsk& source =
         acceptMode_ ? polls.getLifeReceives() : polls.getLifeRequests();

@@ -2,17 +2,16 @@
 // lists and how, the ticks, what accepting or sending asks of the server and does to the lives,
 // failures, and a dialog closed while its request is in flight.
 #include "Classes/UI/KZASLivesDlg.h"
+#include "server/BKDataShare.h"
 
 #include <map>
 
 #include "Classes/UI/KZAcceptLivesTableLayer.h"
-#include "Classes/UI/KZFriendLives.h"
 #include "Classes/UI/KZLifeCell.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/TableView.h"
-#include "server/share/BKFriendLivesPoll.h"
 #include "support/http/SHHttpRequest.h"
 #include "tests/lives/LivesFixture.h"
 #include "ui/widget/SHSpriteWeb.h"
@@ -154,7 +153,7 @@ TEST_F(KZASLivesDlgTest, AcceptingFillsTheStockUpToTheFullMarkAndNamesWhatTheSer
         EXPECT_EQ(lives(), c.after);
         EXPECT_EQ(topAlertText(), "You have got " + std::to_string(c.granted) + " lives");
         // Both lists are emptied, so the lobby's light stays off until a poll finds more.
-        BKFriendLivesPoll& polls = KZFriendLives::polls();
+        BKDataShare& polls = *BKDataShare::shareData();
         EXPECT_TRUE(polls.getLifeReceives().friends.empty());
         EXPECT_TRUE(polls.getLifeRequests().friends.empty());
         EXPECT_GE(posted_["NOTIFICATION_LIFEEND"], 1);
@@ -177,7 +176,7 @@ TEST_F(KZASLivesDlgTest, SendingGoesToTheTickedFriendsOnlyAndChangesNoLives) {
     EXPECT_EQ(dialog->getRequestIds(), "[1,3]\n");
     EXPECT_EQ(lives(), 2);
     EXPECT_EQ(topAlertText(), "Lives have been sent");
-    EXPECT_TRUE(KZFriendLives::polls().getLifeRequests().friends.empty());
+    EXPECT_TRUE(BKDataShare::shareData()->getLifeRequests().friends.empty());
 }
 
 TEST_F(KZASLivesDlgTest, AFailedRequestKeepsListsLivesAndTicksAndMayBeTriedAgain) {
@@ -204,7 +203,7 @@ TEST_F(KZASLivesDlgTest, AFailedRequestKeepsListsLivesAndTicksAndMayBeTriedAgain
 
         EXPECT_EQ(topAlertText(), c.message);
         EXPECT_EQ(lives(), 3);
-        BKFriendLivesPoll& polls = KZFriendLives::polls();
+        BKDataShare& polls = *BKDataShare::shareData();
         EXPECT_EQ((c.accept ? polls.getLifeReceives() : polls.getLifeRequests()).friends.size(),
                   2u);
         EXPECT_FALSE(dialog->getList()->isTicked(0));
@@ -240,7 +239,7 @@ TEST_F(KZASLivesDlgTest, ADialogClosedWhileItsRequestIsInFlightHearsNothingOfIt)
     frames(30);
     EXPECT_EQ(topDialog(), nullptr);
     EXPECT_EQ(lives(), 1);
-    EXPECT_EQ(KZFriendLives::polls().getLifeReceives().friends.size(), 1u);
+    EXPECT_EQ(BKDataShare::shareData()->getLifeReceives().friends.size(), 1u);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <thread>
 
-#include "Classes/UI/KZFriendLives.h"
 #include "Classes/UI/KZFriendPicture.h"
 #include "bridge/DDBridge.h"
 #include "bridge/DDFacebook.h"
@@ -26,8 +25,6 @@
 #include "server/BKDataShare.h"
 #include "server/json/CJsonSerializer.h"
 #include "server/net/BKNetWrapper.h"
-#include "server/share/BKFriendLivesPoll.h"
-#include "server/share/BKLoginKeeper.h"
 #include "support/cache/SHCacheManager.h"
 #include "support/http/SHHttpRequest.h"
 #include "support/locale/SHLanguages.h"
@@ -63,7 +60,7 @@ std::string fileBytes(const std::string& path) {
 }
 
 void resetPolls() {
-    BKFriendLivesPoll& polls = KZFriendLives::polls();
+    BKDataShare& polls = *BKDataShare::shareData();
     polls.StopLifeSchedule();
     polls.getLifeRequests() = BKDataRcvLifeAsk();
     polls.getLifeReceives() = BKDataRcvLifeAsk();
@@ -84,7 +81,6 @@ LivesTest::LivesTest()
     engine::UserDefault::destroyInstance();
     engine::MessageBox::clearJournal();
     engine::AudioEngine::getInstance().clearJournal();
-    BKLoginKeeper::resetForTests();
     BKNetWrapper::setBaseURL(server_.baseURL());
     KZFriendPicture::setGraphBaseUrl(pictureBase());
     resetPolls();
@@ -105,7 +101,6 @@ LivesTest::~LivesTest() {
     engine::Director::resetForTests();
     frameUntil([] { return SHSupports::SHHttpRequest::runningWorkerCount() == 0; });
     engine::Director::resetForTests();
-    BKLoginKeeper::resetForTests();
     BKDataShare::destroyInstance();
     DDBridge::setBackend(nullptr);
     DDFacebook::delegateFacebook = nullptr;
@@ -198,7 +193,7 @@ DDDesktopBackend& LivesTest::platform(const std::string& profile, const std::str
 
 void LivesTest::polled(const std::vector<BKDataLifeMessage>& askers,
                        const std::vector<BKDataLifeMessage>& givers) {
-    BKFriendLivesPoll& polls = KZFriendLives::polls();
+    BKDataShare& polls = *BKDataShare::shareData();
     polls.getLifeRequests().status = 1;
     polls.getLifeRequests().friends = askers;
     polls.getLifeReceives().status = 1;
