@@ -23,9 +23,15 @@ class KZASLivesDlgTest : public LivesTest {
 protected:
     KZASLivesDlgTest() {
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        for (const char* name : {"NOTIFICATION_LIFESELECTED", "NOTIFICATION_LIFEEND"}) {
-            centre.addObserver(this, name, [this, name](engine::Ref*) { ++posted_[name]; });
-        }
+        centre.addObserver(this, "NOTIFICATION_LIFESELECTED",
+                           [this](engine::Ref*) { ++posted_["NOTIFICATION_LIFESELECTED"]; });
+        // What the lobby finds when it hears of the end: both lists, before any poll answers.
+        centre.addObserver(this, "NOTIFICATION_LIFEEND", [this](engine::Ref*) {
+            ++posted_["NOTIFICATION_LIFEEND"];
+            BKDataShare* share = BKDataShare::shareData();
+            listedAtEnd_ =
+                share->getLifeRequests().friends.size() + share->getLifeReceives().friends.size();
+        });
     }
     ~KZASLivesDlgTest() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
@@ -49,6 +55,7 @@ protected:
     }
 
     std::map<std::string, int> posted_;
+    std::size_t listedAtEnd_ = 99;
 };
 
 TEST_F(KZASLivesDlgTest, TheListShowsTheGiftsWhenThereAreAnyElseTheAsks) {
@@ -142,7 +149,6 @@ TEST_F(KZASLivesDlgTest, AcceptingFillsTheStockUpToTheFullMarkAndNamesWhatTheSer
         SCOPED_TRACE("stock " + std::to_string(c.stock) + ", granted " + std::to_string(c.granted));
         storeLives(c.stock);
         answers_.granted = c.granted;
-        answers_.givers = {};
         polled({pal(1, "Ann", 11)}, {pal(7, "Dee", 17), pal(8, "Eve", 18)});
         KZASLivesDlg* dialog = open();
         act(dialog, "friend/givelife/accept/v1.0");
@@ -153,10 +159,8 @@ TEST_F(KZASLivesDlgTest, AcceptingFillsTheStockUpToTheFullMarkAndNamesWhatTheSer
         EXPECT_EQ(lives(), c.after);
         EXPECT_EQ(topAlertText(), "You have got " + std::to_string(c.granted) + " lives");
         // Both lists are emptied, so the lobby's light stays off until a poll finds more.
-        BKDataShare& polls = *BKDataShare::shareData();
-        EXPECT_TRUE(polls.getLifeReceives().friends.empty());
-        EXPECT_TRUE(polls.getLifeRequests().friends.empty());
-        EXPECT_GE(posted_["NOTIFICATION_LIFEEND"], 1);
+        EXPECT_EQ(listedAtEnd_, 0u);
+        listedAtEnd_ = 99;
 
         answerTopAlert(true);
         EXPECT_EQ(topDialog(), nullptr) << "OK on the success closes the lives dialog too";
@@ -176,7 +180,7 @@ TEST_F(KZASLivesDlgTest, SendingGoesToTheTickedFriendsOnlyAndChangesNoLives) {
     EXPECT_EQ(dialog->getRequestIds(), "[1,3]\n");
     EXPECT_EQ(lives(), 2);
     EXPECT_EQ(topAlertText(), "Lives have been sent");
-    EXPECT_TRUE(BKDataShare::shareData()->getLifeRequests().friends.empty());
+    EXPECT_EQ(listedAtEnd_, 0u);
 }
 
 TEST_F(KZASLivesDlgTest, AFailedRequestKeepsListsLivesAndTicksAndMayBeTriedAgain) {

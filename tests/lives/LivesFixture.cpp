@@ -3,6 +3,8 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Image.h"
 #include "engine/core/MessageBox.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SpriteFrameCache.h"
@@ -34,6 +37,12 @@
 #include "ui/widget/BRUtility.h"
 
 namespace lives {
+
+engine::Color4B pictureColour(std::uint64_t facebookUid) {
+    static const engine::Color4B kColours[] = {
+        {230, 180, 140, 255}, {120, 200, 240, 255}, {250, 220, 90, 255}, {170, 230, 150, 255}};
+    return kColours[facebookUid % 4];
+}
 
 namespace {
 
@@ -57,6 +66,34 @@ Json::Value friendsOf(const std::vector<BKDataLifeMessage>& pals) {
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A face of its own colour for each friend, so a screenshot shows whose picture is where.
+std::string facePath(const std::string& folder, std::uint64_t facebookUid) {
+    return folder + "face-" + std::to_string(facebookUid % 4) + ".png";
+}
+
+void drawFace(const std::string& folder, std::uint64_t facebookUid) {
+    const std::string path = facePath(folder, facebookUid);
+    const engine::Color4B skin = pictureColour(facebookUid);
+    constexpr int kSide = 32;
+    std::vector<std::uint8_t> rgba(kSide * kSide * 4);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool eye = y >= 9 && y < 13 && ((x >= 8 && x < 12) || (x >= 20 && x < 24));
+            const bool mouth = y >= 22 && y < 25 && x >= 10 && x < 22;
+            const engine::Color4B c = eye || mouth ? engine::Color4B{30, 20, 20, 255} : skin;
+            std::uint8_t* pixel = &rgba[(y * kSide + x) * 4];
+            pixel[0] = c.r;
+            pixel[1] = c.g;
+            pixel[2] = c.b;
+            pixel[3] = c.a;
+        }
+    }
+    engine::Image image;
+    if (image.initWithRawData(std::move(rgba), kSide, kSide)) {
+        image.saveToPNG(path);
+    }
 }
 
 void resetPolls() {
@@ -91,6 +128,9 @@ LivesTest::LivesTest()
     director.setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
     director.runWithScene(engine::Scene::create());
     frames(2);
+    for (std::uint64_t colour = 0; colour < 4; ++colour) {
+        drawFace(pictures_.path(), colour);
+    }
 }
 
 LivesTest::~LivesTest() {
@@ -118,8 +158,8 @@ LivesTest::~LivesTest() {
 LoopbackHttpServer::Response LivesTest::answer(const LoopbackHttpServer::Request& request) {
     const std::string path = withoutLeadingSlashes(request.target);
     if (path.starts_with("pictures/")) {
-        return {200, "image/png",
-                fileBytes(std::string(GRAVELURK_FIXTURES_DIR) + "/engine/images/rgba-3x2.png")};
+        const std::uint64_t uid = std::strtoull(path.c_str() + 9, nullptr, 10);
+        return {200, "image/png", fileBytes(facePath(pictures_.path(), uid))};
     }
     std::unique_lock<std::mutex> lock(answersMutex_);
     if (!heldPath_.empty() && path == heldPath_) {
@@ -135,10 +175,17 @@ LoopbackHttpServer::Response LivesTest::answer(const LoopbackHttpServer::Request
     } else if (path == "friend/givelife/list/v1.0") {
         root["FRIENDS"] = friendsOf(answers_.givers);
     } else if (path == "friend/givelife/accept/v1.0") {
+        // As the server does: accepted gifts and answered asks are no longer listed.
         root["RESULT"]["STATUS"] = answers_.confirmStatus;
         root["SUCCESS"] = answers_.granted;
+        if (answers_.confirmStatus == 1) {
+            answers_.givers.clear();
+        }
     } else if (path == "friend/givelife/v1.0") {
         root["RESULT"]["STATUS"] = answers_.sendStatus;
+        if (answers_.sendStatus == 1) {
+            answers_.askers.clear();
+        }
     } else if (path == "friend/asklife/v1.0") {
         root["RESULT"]["STATUS"] = answers_.askStatus;
     } else if (path == "friend/bind/facebook/v1.0") {
@@ -193,6 +240,11 @@ DDDesktopBackend& LivesTest::platform(const std::string& profile, const std::str
 
 void LivesTest::polled(const std::vector<BKDataLifeMessage>& askers,
                        const std::vector<BKDataLifeMessage>& givers) {
+    {
+        std::lock_guard<std::mutex> lock(answersMutex_);
+        answers_.askers = askers;
+        answers_.givers = givers;
+    }
     BKDataShare& polls = *BKDataShare::shareData();
     polls.getLifeRequests().status = 1;
     polls.getLifeRequests().friends = askers;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/base/Point.h"
 #include "engine/base/RefPtr.h"
@@ -34,6 +35,9 @@ public:
     std::int64_t now() const override { return seconds; }
     std::int64_t seconds = 1'700'000'000;
 };
+
+// The colour of the face the loopback server draws as a friend's picture.
+engine::Color4B pictureColour(std::uint64_t facebookUid);
 
 // What the loopback game server answers: everyone logs in as player 42; the two friends'
 // lists, the status of each lives request and the lives an accept grants are the test's.
@@ -67,9 +71,10 @@ protected:
     // The desktop platform with this profile text ("" for none) and language ("" for the
     // locale's); the texts are loaded again for it.
     DDDesktopBackend& platform(const std::string& profile, const std::string& language = "en");
-    // Puts lists in the friends' polls as an answer of the server would.
-    static void polled(const std::vector<BKDataLifeMessage>& askers,
-                       const std::vector<BKDataLifeMessage>& givers);
+    // Puts lists in the friends' polls as an answer of the server would, and has the server
+    // answer later polls with them until a request answers them.
+    void polled(const std::vector<BKDataLifeMessage>& askers,
+                const std::vector<BKDataLifeMessage>& givers);
     static BKDataLifeMessage pal(std::uint32_t uid, const std::string& nick,
                                  std::uint64_t facebookUid);
 
@@ -109,6 +114,7 @@ private:
     LoopbackHttpServer::Response answer(const LoopbackHttpServer::Request& request);
 
     TempDirectory folder_;
+    TempDirectory pictures_;
     std::shared_ptr<SetClock> clock_;
     engine::RefPtr<engine::Touch> touch_;
     int touchId_ = 0;
