@@ -7,6 +7,7 @@ namespace gravelurk {
 // What gravelurk was asked to do on its command line.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool selfCheck = false;
     bool headless = false;
     bool fullscreen = false;
@@ -30,9 +31,13 @@ struct CommandLine {
 };
 
 // False with a message for the player when an argument is unknown, lacks its value or has a
-// value out of range.
+// value out of range. --help and --version only set their flags: the caller prints.
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 
-extern const char kUsage[];
+// The --help text, listing every option parseCommandLine reads.
+std::string commandLineUsage();
+
+// "gravelurk 0.1.0", the --version line.
+std::string commandLineVersion();
 
 }  // namespace gravelurk

@@ -42,6 +42,33 @@ TEST(CommandLine, AutoplayPlaysTheChosenLevel) {
     EXPECT_EQ(line.playLevel, 5);
 }
 
+TEST(CommandLine, HelpAndVersionStopBeforeTheRulesBetweenOptions) {
+    for (const char* flag : {"--help", "-h", "--version"}) {
+        CommandLine line;
+        std::string error;
+        ASSERT_TRUE(parse({"--screenshot", "a.png", flag}, line, error)) << flag << ": " << error;
+        EXPECT_TRUE(line.help || line.version) << flag;
+    }
+    EXPECT_EQ(commandLineVersion(), "gravelurk " GRAVELURK_VERSION);
+}
+
+TEST(CommandLine, UsageListsEveryOption) {
+    const std::string usage = commandLineUsage();
+    for (const char* option : {"--help", "--version", "--self-check", "--width", "--height",
+                               "--fullscreen", "--software", "--resources", "--data", "--lang",
+                               "--frames", "--screenshot", "--headless", "--play", "--autoplay"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLine, TakesValuesAfterAnEqualsSignAndTheLastOfARepeat) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parse({"--width=800", "--width", "1024", "--lang=ko"}, line, error)) << error;
+    EXPECT_EQ(line.width, 1024);
+    EXPECT_EQ(line.language, "ko");
+}
+
 TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
     struct Case {
         std::vector<const char*> arguments;
@@ -49,6 +76,9 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
     };
     const std::vector<Case> cases = {
         {{"--bogus"}, "unknown argument --bogus"},
+        {{"stray"}, "unknown argument stray"},
+        {{"--width", "--fullscreen"}, "--width needs a whole number"},
+        {{"--width=abc"}, "--width needs a whole number"},
         {{"--width"}, "--width needs a whole number"},
         {{"--width", "12"}, "from 64 to 16384"},
         {{"--height", "640px"}, "--height needs"},
