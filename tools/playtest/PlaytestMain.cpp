@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Classes/BotSkill.h"
 #include "Classes/EnginePreferences.h"
@@ -26,7 +27,7 @@ struct Options {
     std::string level;
     std::uint32_t seed = 1;
     std::string skill = "casual";
-    std::string resources = GRAVELURK_DEFAULT_RESOURCES_DIR;
+    std::vector<std::string> resources = {GRAVELURK_DEFAULT_RESOURCES_DIR};
     std::string data;
     bool shop = false;
 };
@@ -64,7 +65,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "draws the level's shuffle and the bot's slips");
     app.add_option("--skill", options.skill, "sharp, casual or skilled")
         ->check(CLI::IsMember({"sharp", "casual", "skilled"}));
-    app.add_option("--resources", options.resources, "the game's built resources")
+    app.add_option("--resources", options.resources,
+                   "folders the game's files are looked for in, first to last (repeatable; "
+                   "default the built resources)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--data", options.data, "the player's folder: preferences with coins, grades")
         ->required();
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
     engine::LogCapture quiet;
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setPopupNotify(false);
-    files->setSearchPaths({options.resources});
+    files->setSearchPaths(options.resources);
     files->setWritablePath(std::filesystem::absolute(options.data).string() + "/");
 
     const LoadResult<WeaponCatalog> catalog = GameContent::readWeaponCatalog();

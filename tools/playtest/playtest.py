@@ -90,14 +90,14 @@ def parse_result(line):
 
 
 class Runner:
-    def __init__(self, program, resources):
-        self.program, self.resources = program, resources
+    def __init__(self, program, folders):
+        self.program, self.folders = program, folders
 
     def play(self, level, skill, seed, data, shop):
         command = [self.program, "--level", level, "--skill", skill, "--seed", str(seed),
                    "--data", data]
-        if self.resources:
-            command += ["--resources", self.resources]
+        for folder in self.folders:
+            command += ["--resources", folder]
         if shop:
             command.append("--shop")
         done = subprocess.run(command, capture_output=True, text=True)
@@ -271,7 +271,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "default"),
                         help="build tree holding tools/playtest/gravelurk-playtest")
-    parser.add_argument("--resources", help="the game's resources (default: the build's)")
+    parser.add_argument("--resources", default=os.path.join(ROOT, "build", "Resources"),
+                        help="the game's built resources")
+    parser.add_argument("--content", default=os.path.join(ROOT, "content"),
+                        help="level and weapon files looked for here before the resources, so "
+                             "that tables just regenerated are played without a build")
     parser.add_argument("--seeds", type=int, default=20, help="players per skill")
     parser.add_argument("--skills", default="casual,skilled")
     parser.add_argument("--levels", help="comma-separated levels, in play order")
@@ -306,8 +310,8 @@ def main():
                 for seed in range(1, args.seeds + 1) for skill in skills if starting]
     began = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="playtest-") as scratch:
-        runs = play_all(Runner(program, args.resources), players, args.retries, args.jobs,
-                        scratch)
+        folders = [os.path.join(args.content, "levels"), args.content, args.resources]
+        runs = play_all(Runner(program, folders), players, args.retries, args.jobs, scratch)
     runs.sort(key=lambda r: (r["pass"], r["skill"], r["player"], level_key(r["level"]),
                              r["attempt"]))
     write_csv(os.path.join(args.out, "runs.csv"), runs,

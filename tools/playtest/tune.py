@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Tunes the levels' hp_scale towards the designed difficulty curve, by play.
+
+    tune.py [--rounds N] [--seeds N] [--jobs N]
+
+Each round plays the campaign with the casual bot (playtest.py's players), compares the share
+of the hero's HP that each level leaves (losses count as none) with the curve below, moves the
+level's hp_scale in content/levels/levels.tsv by a part of the difference and regenerates the
+level files. Chapter 1 is judged by the players who keep the starting weapons, the other
+chapters by those who buy as they go. Review the table it leaves and play it again with
+playtest.py before committing it.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+import playtest
+
+LEVELS_TSV = os.path.join(playtest.ROOT, "content", "levels", "levels.tsv")
+MAKE_CONTENT = os.path.join(playtest.ROOT, "tools", "levelcheck", "make_content.py")
+# How much a level's HP scale moves per unit of HP share it is off the curve.
+GAIN = 0.9
+LARGEST_STEP = 0.2
+
+
+def target_share(chapter, number):
+    """The designed curve: the HP share the casual bot keeps, falling through each chapter."""
+    if chapter == 1:
+        return 0.95 - 0.035 * (number - 1)
+    return 0.90 - 0.04 * (number - 1)
+
+
+def read_scales():
+    scales = {}
+    with open(LEVELS_TSV) as f:
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if not line.startswith("#") and len(cells) > 3 and cells[0] != "level":
+                chapter, stage = (int(c) for c in cells[0].split("-"))
+                scales[f"{chapter + 1}-{stage + 1}"] = float(cells[3])
+    return scales
+
+
+def write_scales(scales):
+    with open(LEVELS_TSV) as f:
+        lines = f.readlines()
+    out = []
+    for line in lines:
+        cells = line.rstrip("\n").split("\t")
+        if not line.startswith("#") and len(cells) > 3 and cells[0] != "level":
+            chapter, stage = (int(c) for c in cells[0].split("-"))
+            cells[3] = f"{scales[f'{chapter + 1}-{stage + 1}']:.2f}"
+            line = "\t".join(cells) + "\n"
+        out.append(line)
+    with open(LEVELS_TSV, "w") as f:
+        f.writelines(out)
+    subprocess.run([sys.executable, MAKE_CONTENT, os.path.join(playtest.ROOT, "content")],
+                   check=True)
+
+
+def measure(program, seeds, jobs):
+    players = [(("casual", seed, "campaign"), playtest.ALL_LEVELS, True)
+               for seed in range(1, seeds + 1)]
+    starting = [n for n in playtest.ALL_LEVELS if n.startswith("1-")]
+    players += [(("casual", seed, "starting"), starting, False) for seed in range(1, seeds + 1)]
+    content = os.path.join(playtest.ROOT, "content")
+    folders = [os.path.join(content, "levels"), content,
+               os.path.join(playtest.ROOT, "build", "Resources")]
+    with tempfile.TemporaryDirectory(prefix="tune-") as scratch:
+        runs = playtest.play_all(playtest.Runner(program, folders), players, 2, jobs, scratch)
+    return {(r["pass"], r["level"]): r for r in playtest.summarise(runs)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--rounds", type=int, default=4)
+    parser.add_argument("--seeds", type=int, default=20)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--build", default=os.path.join(playtest.ROOT, "build", "default"))
+    args = parser.parse_args()
+    program = os.path.join(args.build, "tools", "playtest", "gravelurk-playtest")
+    for round_number in range(1, args.rounds + 1):
+        rows = measure(program, args.seeds, args.jobs)
+        scales = read_scales()
+        print(f"round {round_number}: level, HP share measured / wanted, win rate, hp_scale")
+        for name in playtest.ALL_LEVELS:
+            chapter, number = playtest.level_key(name)
+            row = rows[("starting" if chapter == 1 else "campaign", name)]
+            wanted = target_share(chapter, number)
+            step = max(-LARGEST_STEP, min(LARGEST_STEP, GAIN * (row["hp_share"] - wanted)))
+            new = max(0.5, round(scales[name] * (1.0 + step), 2))
+            print(f"  {name:5s} {row['hp_share']:5.2f} / {wanted:4.2f}  {row['win_rate']:4.0%}  "
+                  f"{scales[name]:.2f} -> {new:.2f}")
+            scales[name] = new
+        write_scales(scales)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
