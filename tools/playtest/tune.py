@@ -5,7 +5,7 @@
 
 Each round plays the campaign with the casual bot (playtest.py's players), compares the share
 of the hero's HP that each level leaves (losses count as none) with the curve below, moves the
-level's hp_scale in content/levels/levels.tsv by a part of the difference and regenerates the
+level's hp_scale in levels/levels.tsv of the content folder by a part of the difference and regenerates the
 level files. Chapter 1 is judged by the players who keep the starting weapons, the other
 chapters by those who buy as they go. Review the table it leaves and play it again with
 playtest.py before committing it.
@@ -19,11 +19,10 @@ import tempfile
 
 import playtest
 
-LEVELS_TSV = os.path.join(playtest.ROOT, "content", "levels", "levels.tsv")
 MAKE_CONTENT = os.path.join(playtest.ROOT, "tools", "levelcheck", "make_content.py")
 # How much a level's HP scale moves per unit of HP share it is off the curve.
 GAIN = 0.9
-LARGEST_STEP = 0.2
+LARGEST_STEP = 0.35
 
 
 def target_share(chapter, number):
@@ -33,9 +32,9 @@ def target_share(chapter, number):
     return 0.90 - 0.04 * (number - 1)
 
 
-def read_scales():
+def read_scales(content):
     scales = {}
-    with open(LEVELS_TSV) as f:
+    with open(os.path.join(content, "levels", "levels.tsv")) as f:
         for line in f:
             cells = line.rstrip("\n").split("\t")
             if not line.startswith("#") and len(cells) > 3 and cells[0] != "level":
@@ -44,8 +43,9 @@ def read_scales():
     return scales
 
 
-def write_scales(scales):
-    with open(LEVELS_TSV) as f:
+def write_scales(content, scales):
+    table = os.path.join(content, "levels", "levels.tsv")
+    with open(table) as f:
         lines = f.readlines()
     out = []
     for line in lines:
@@ -55,18 +55,16 @@ def write_scales(scales):
             cells[3] = f"{scales[f'{chapter + 1}-{stage + 1}']:.2f}"
             line = "\t".join(cells) + "\n"
         out.append(line)
-    with open(LEVELS_TSV, "w") as f:
+    with open(table, "w") as f:
         f.writelines(out)
-    subprocess.run([sys.executable, MAKE_CONTENT, os.path.join(playtest.ROOT, "content")],
-                   check=True)
+    subprocess.run([sys.executable, MAKE_CONTENT, content], check=True)
 
 
-def measure(program, seeds, jobs):
+def measure(program, content, seeds, jobs):
     players = [(("casual", seed, "campaign"), playtest.ALL_LEVELS, True)
                for seed in range(1, seeds + 1)]
     starting = [n for n in playtest.ALL_LEVELS if n.startswith("1-")]
     players += [(("casual", seed, "starting"), starting, False) for seed in range(1, seeds + 1)]
-    content = os.path.join(playtest.ROOT, "content")
     folders = [os.path.join(content, "levels"), content,
                os.path.join(playtest.ROOT, "build", "Resources")]
     with tempfile.TemporaryDirectory(prefix="tune-") as scratch:
@@ -80,11 +78,13 @@ def main():
     parser.add_argument("--seeds", type=int, default=20)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--build", default=os.path.join(playtest.ROOT, "build", "default"))
+    parser.add_argument("--content", default=os.path.join(playtest.ROOT, "content"),
+                        help="the content folder whose levels.tsv is tuned")
     args = parser.parse_args()
     program = os.path.join(args.build, "tools", "playtest", "gravelurk-playtest")
     for round_number in range(1, args.rounds + 1):
-        rows = measure(program, args.seeds, args.jobs)
-        scales = read_scales()
+        rows = measure(program, args.content, args.seeds, args.jobs)
+        scales = read_scales(args.content)
         print(f"round {round_number}: level, HP share measured / wanted, win rate, hp_scale")
         for name in playtest.ALL_LEVELS:
             chapter, number = playtest.level_key(name)
@@ -95,7 +95,7 @@ def main():
             print(f"  {name:5s} {row['hp_share']:5.2f} / {wanted:4.2f}  {row['win_rate']:4.0%}  "
                   f"{scales[name]:.2f} -> {new:.2f}")
             scales[name] = new
-        write_scales(scales)
+        write_scales(args.content, scales)
     return 0
 
 
