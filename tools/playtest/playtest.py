@@ -8,8 +8,8 @@ Every seed of every skill is one player who starts new (500 coins, every weapon 
 plays the levels in order; before each level, on the weapon screen, they spend their coins on
 the upgrades the economy plans (gravelurk-playtest --shop), and a lost level is played again,
 up to --retries times, before they move on. The game pays the coins. Players run side by side,
-one process per level played, on every core. Chapter 1 is also played by fresh players who
-keep the starting weapons.
+one process per level played, on every core. Chapter 1 is also played by fresh casual players
+who keep the starting weapons.
 
 The report goes to OUT (default build/playtest): runs.csv (every level played), playtest.csv
 (per level and skill: win rate, hero HP left, time, gold earned, coins banked, grades owned),
@@ -233,8 +233,7 @@ def plot(rows, path):
     fig, axes = plt.subplots(3, 1, figsize=(12, 9), sharex=True)
     styles = {("campaign", "casual"): ("tab:orange", "-", "casual, buying as it goes"),
               ("campaign", "skilled"): ("tab:blue", "-", "skilled, buying as it goes"),
-              ("starting", "casual"): ("tab:red", ":", "casual, starting weapons"),
-              ("starting", "skilled"): ("tab:cyan", ":", "skilled, starting weapons")}
+              ("starting", "casual"): ("tab:red", ":", "casual, starting weapons")}
     for (kind, skill), (colour, line, label) in styles.items():
         mine = [r for r in rows if r["pass"] == kind and r["skill"] == skill]
         if not mine:
@@ -306,8 +305,9 @@ def main():
     players = [((skill, seed, "campaign"), levels, True)
                for seed in range(1, args.seeds + 1) for skill in skills]
     starting = [n for n in levels if level_key(n)[0] == 1]
-    players += [((skill, seed, "starting"), starting, False)
-                for seed in range(1, args.seeds + 1) for skill in skills if starting]
+    # The starting-weapons target is the casual player's.
+    players += [(("casual", seed, "starting"), starting, False)
+                for seed in range(1, args.seeds + 1) if starting and "casual" in skills]
     began = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="playtest-") as scratch:
         folders = [os.path.join(args.content, "levels"), args.content, args.resources]
