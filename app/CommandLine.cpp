@@ -33,6 +33,16 @@ bool isLanguageCode(const std::string& code) {
            std::islower(static_cast<unsigned char>(code[1]));
 }
 
+// A scheme the HTTP worker speaks and a host after it.
+bool isServerAddress(const std::string& url) {
+    for (const std::string scheme : {"http://", "https://"}) {
+        if (url.starts_with(scheme) && url.size() > scheme.size() && url[scheme.size()] != '/') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // "C-L", both counted from 1.
 bool parseLevel(const std::string& text, CommandLine& out) {
     const std::size_t dash = text.find('-');
@@ -94,6 +104,8 @@ void describeOptions(CLI::App& app, CommandLine& out) {
             "the folder of the game's art, sounds and fonts");
     addText(app, "--data", "DIR", out.dataDir,
             "the writable folder for settings and caches (default ~/.local/share/gravelurk)");
+    addText(app, "--server", "URL", out.serverURL,
+            "the game server's address, as in http://127.0.0.1:8260/ (default: the build's)");
     addText(app, "--lang", "CODE", out.language,
             "play in this language (en, ja, zh, ko, ...) whatever the locale");
     addNumber(app, "--frames", out.frames, 1, 100000000, "stop after N frames");
@@ -117,6 +129,8 @@ void describeOptions(CLI::App& app, CommandLine& out) {
 bool checkCombinations(const CommandLine& out, std::string& error) {
     if (!out.language.empty() && !isLanguageCode(out.language)) {
         error = "--lang needs a two-letter language code such as en or ja, not " + out.language;
+    } else if (!out.serverURL.empty() && !isServerAddress(out.serverURL)) {
+        error = "--server needs an http:// or https:// address, not " + out.serverURL;
     } else if (!out.screenshotPath.empty() && out.frames == 0) {
         error = "--screenshot needs --frames";
     } else if (out.autoplay && out.playChapter == 0) {

@@ -21,6 +21,8 @@ struct CommandLine {
     std::string resourceDir;
     // Where preferences and caches go; empty uses the desktop's data folder.
     std::string dataDir;
+    // The game server's base address; empty uses the build's (the local server of tools/run.sh).
+    std::string serverURL;
     // A two-letter language code that replaces the locale's; empty follows the locale.
     std::string language;
     // --play C-L: chapter and level as the player counts them (from 1); 0 shows the demo.

@@ -21,9 +21,10 @@ for preset in default asan; do
     phase_done "$preset"
 done
 
-# Only the engine's suite is built and only its threading tests run: they are the ones with
-# threads, and the whole suite under TSan would cost CI minutes for nothing.
-echo "=== build and test: tsan (threading tests)"
+# Only the suites with threads are built and only their threaded tests run (the engine's
+# threading tests, the HTTP worker, downloads and web images): the whole suite under TSan would
+# cost CI minutes for nothing.
+echo "=== build and test: tsan (threading and HTTP tests)"
 build_preset tsan
 ctest --preset tsan -j "$(test_jobs)"
 phase_done tsan

@@ -100,6 +100,26 @@ TEST_F(FileUtilsTest, NamesCannotClimbOutOfTheSearchPaths) {
     EXPECT_TRUE(log.contains("refused")) << log.text();
 }
 
+TEST_F(FileUtilsTest, NamesFromDataFilesKeepOnlyWhatStaysInsideTheResources) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"sub/fire.png", "sub/fire.png"},
+        {"", ""},
+        {"/Users/artist/Desktop/fire.png", "fire.png"},
+        {"C:/art/fire.png", "fire.png"},
+        {"C:\\Users\\artist\\fire.png", "fire.png"},
+        {"../../etc/passwd", "passwd"},
+        {"sub/../../x.png", "x.png"},
+        {"/etc/", ""},
+        {"a/..", ""},
+        {std::string("fire.png\0.txt", 12), ""},
+    };
+    for (const auto& [name, usable] : cases) {
+        LogCapture log;
+        EXPECT_EQ(FileUtils::nameFromDataFile(name, "sheet.plist"), usable) << name;
+        EXPECT_EQ(log.contains("sheet.plist: file name"), usable != name) << log.text();
+    }
+}
+
 TEST_F(FileUtilsTest, ReadsBinaryFilesWhole) {
     std::string bytes;
     for (int i = 0; i < 200000; ++i) {

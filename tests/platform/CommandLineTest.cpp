@@ -15,10 +15,11 @@ bool parse(std::vector<const char*> arguments, CommandLine& out, std::string& er
 TEST(CommandLine, ReadsEveryOption) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(parse({"--width", "1136", "--height", "640", "--fullscreen", "--software",
-                       "--resources", "/tmp/res", "--frames", "30", "--screenshot", "out.png",
-                       "--headless", "--data", "/tmp/saves", "--lang", "ja"},
-                      line, error))
+    ASSERT_TRUE(
+        parse({"--width", "1136", "--height", "640", "--fullscreen", "--software", "--resources",
+               "/tmp/res", "--frames", "30", "--screenshot", "out.png", "--headless", "--data",
+               "/tmp/saves", "--lang", "ja", "--server", "https://play.example:8443/"},
+              line, error))
         << error;
     EXPECT_EQ(line.width, 1136);
     EXPECT_EQ(line.height, 640);
@@ -28,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.resourceDir, "/tmp/res");
     EXPECT_EQ(line.dataDir, "/tmp/saves");
     EXPECT_EQ(line.language, "ja");
+    EXPECT_EQ(line.serverURL, "https://play.example:8443/");
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(line.screenshotPath, "out.png");
     EXPECT_FALSE(line.help);
@@ -97,6 +99,9 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},
         {{"--autoplay"}, "--autoplay needs --play"},
+        {{"--server", "127.0.0.1:8260"}, "--server needs an http:// or https:// address"},
+        {{"--server", "file:///etc/passwd"}, "--server needs an http://"},
+        {{"--server", "http://"}, "--server needs an http://"},
     };
     for (const Case& c : cases) {
         CommandLine line;
