@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""Tunes the levels' hp_scale towards the designed difficulty curve, by play.
+"""Tunes the levels' hp_scale and dmg_scale towards the designed difficulty curve, by play.
 
     tune.py [--rounds N] [--seeds N] [--jobs N]
 
 Each round plays the campaign with the casual bot (playtest.py's players), compares the share
 of the hero's HP that each level leaves (losses count as none) with the curve below, moves the
-level's hp_scale in levels/levels.tsv of the content folder by a part of the difference and regenerates the
+level's hp_scale and dmg_scale in levels/levels.tsv of the content folder by a part of the difference and regenerates the
 level files. Chapter 1 is judged by the players who keep the starting weapons, the other
 chapters by those who buy as they go. Review the table it leaves and play it again with
 playtest.py before committing it.
@@ -21,25 +21,26 @@ import playtest
 
 MAKE_CONTENT = os.path.join(playtest.ROOT, "tools", "levelcheck", "make_content.py")
 # How much a level's HP scale moves per unit of HP share it is off the curve.
-GAIN = 0.9
-LARGEST_STEP = 0.35
+GAIN = 0.6
+LARGEST_STEP = 0.25
 
 
 def target_share(chapter, number):
     """The designed curve: the HP share the casual bot keeps, falling through each chapter."""
     if chapter == 1:
-        return 0.95 - 0.035 * (number - 1)
-    return 0.90 - 0.04 * (number - 1)
+        return 1.0 - 0.03 * (number - 1)
+    return 0.92 - 0.04 * (number - 1)
 
 
 def read_scales(content):
+    """Level name -> (hp_scale, dmg_scale)."""
     scales = {}
     with open(os.path.join(content, "levels", "levels.tsv")) as f:
         for line in f:
             cells = line.rstrip("\n").split("\t")
             if not line.startswith("#") and len(cells) > 3 and cells[0] != "level":
                 chapter, stage = (int(c) for c in cells[0].split("-"))
-                scales[f"{chapter + 1}-{stage + 1}"] = float(cells[3])
+                scales[f"{chapter + 1}-{stage + 1}"] = (float(cells[3]), float(cells[4]))
     return scales
 
 
@@ -52,7 +53,7 @@ def write_scales(content, scales):
         cells = line.rstrip("\n").split("\t")
         if not line.startswith("#") and len(cells) > 3 and cells[0] != "level":
             chapter, stage = (int(c) for c in cells[0].split("-"))
-            cells[3] = f"{scales[f'{chapter + 1}-{stage + 1}']:.2f}"
+            cells[3], cells[4] = (f"{x:.2f}" for x in scales[f"{chapter + 1}-{stage + 1}"])
             line = "\t".join(cells) + "\n"
         out.append(line)
     with open(table, "w") as f:
@@ -91,9 +92,12 @@ def main():
             row = rows[("starting" if chapter == 1 else "campaign", name)]
             wanted = target_share(chapter, number)
             step = max(-LARGEST_STEP, min(LARGEST_STEP, GAIN * (row["hp_share"] - wanted)))
-            new = max(0.5, round(scales[name] * (1.0 + step), 2))
+            # Tougher zombies reach the barricade more often and harder ones hurt more there:
+            # the two scales move together, so that neither has to go far.
+            new = tuple(max(0.5, round(x * (1.0 + step), 2)) for x in scales[name])
             print(f"  {name:5s} {row['hp_share']:5.2f} / {wanted:4.2f}  {row['win_rate']:4.0%}  "
-                  f"{scales[name]:.2f} -> {new:.2f}")
+                  f"hp {scales[name][0]:.2f} -> {new[0]:.2f}, damage {scales[name][1]:.2f} -> "
+                  f"{new[1]:.2f}")
             scales[name] = new
         write_scales(args.content, scales)
     return 0
