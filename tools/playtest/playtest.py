@@ -13,7 +13,8 @@ who keep the starting weapons.
 
 The report goes to OUT (default build/playtest): runs.csv (every level played), playtest.csv
 (per level and skill: win rate, hero HP left, time, gold earned, coins banked, grades owned),
-and playtest.png, the plot of win rate, HP left and coins against level. --verify exits 1
+playtest.md, the same per level as one Markdown table for content/README.md, and playtest.png,
+the plot of win rate, HP left and coins against level. --verify exits 1
 when a target of content/README.md's "Playtest" section fails; each is printed.
 """
 
@@ -176,6 +177,34 @@ def write_csv(path, rows, fields):
                              for k, v in row.items()})
 
 
+def write_markdown(path, rows):
+    """One row per level: the casual player buying as they go, the skilled one, and the casual
+    one who keeps the starting weapons; a pass not played shows a dash."""
+    table = {(r["pass"], r["skill"], r["level"]): r for r in rows}
+    levels = sorted({r["level"] for r in rows}, key=level_key)
+
+    def cells(kind, skill, level, *fields):
+        r = table.get((kind, skill, level))
+        if not r:
+            return ["—"] * len(fields)
+        shown = {"win_rate": f"{r['win_rate']:.0%}", "hp_left": f"{r['hp_left']:.0%}",
+                 "seconds": f"{r['seconds']:.0f}", "gold": f"{r['gold']:.0f}",
+                 "coins": f"{r['coins']:.0f}", "grades": r["grades"].replace(",", " ")}
+        return [shown[f] for f in fields]
+
+    with open(path, "w") as out:
+        out.write("| Level | Casual won | HP left | Time (s) | Gold | Coins after | Grades "
+                  "| Skilled won | HP left | Starting weapons won |\n")
+        out.write("|---|---|---|---|---|---|---|---|---|---|\n")
+        for level in levels:
+            row = ([level]
+                   + cells("campaign", "casual", level, "win_rate", "hp_left", "seconds", "gold",
+                           "coins", "grades")
+                   + cells("campaign", "skilled", level, "win_rate", "hp_left")
+                   + cells("starting", "casual", level, "win_rate"))
+            out.write("| " + " | ".join(row) + " |\n")
+
+
 def planned_grades(readme):
     """The README's table of grades a player is expected to own when each chapter starts."""
     plan = {}
@@ -322,6 +351,7 @@ def main():
     write_csv(os.path.join(args.out, "playtest.csv"), rows,
               ["pass", "skill", "level", "plays", "win_rate", "hp_left", "hp_share", "seconds",
                "gold", "coins", "grades", "grenades", "rockets"])
+    write_markdown(os.path.join(args.out, "playtest.md"), rows)
     if not args.no_plot:
         plot(rows, os.path.join(args.out, "playtest.png"))
     print(f"{len(runs)} levels played in {time.monotonic() - began:.1f} s; report in {args.out}")
