@@ -53,7 +53,11 @@ bool onField(const _zombiedata& zombie) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(GameLayer& layer, BotSkill skill, std::uint32_t seed)
-    : layer_(layer), skill_(skill), random_(seed), touch_(engine::Touch::create(1)) {}
+    : layer_(layer),
+      skill_(skill),
+      random_(seed),
+      keep_(&layer),
+      touch_(engine::Touch::create(1)) {}
 
 AutoplayBot::~AutoplayBot() {
     stop();
@@ -290,6 +294,9 @@ float AutoplayBot::pause(float base) const {
 }
 
 void AutoplayBot::step(float dt) {
+    if (!layer_.isRunning()) {
+        return;
+    }
     observe(dt);
     GameCombat* combat = layer_.getCombat();
     if (!combat || !layer_.isTouchEnabled() || !combat->lossReport().empty()) {

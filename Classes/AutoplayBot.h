@@ -9,6 +9,7 @@
 #include "Classes/BotSkill.h"
 #include "engine/base/Point.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/Node.h"
 #include "engine/core/Touch.h"
 
 class GameLayer;
@@ -25,7 +26,7 @@ struct _zombiedata;
 // does all this; the seed draws its slips, so a run is repeatable.
 class AutoplayBot {
 public:
-    // The layer must outlive the bot, or the bot must stop first.
+    // The bot keeps the layer; once it has left the stage the bot makes no more moves.
     explicit AutoplayBot(GameLayer& layer, BotSkill skill = BotSkill::sharp(),
                          std::uint32_t seed = 1);
     ~AutoplayBot();
@@ -80,6 +81,7 @@ private:
     GameLayer& layer_;
     BotSkill skill_;
     std::mt19937 random_;
+    engine::RefPtr<engine::Node> keep_;
     engine::RefPtr<engine::Touch> touch_;
     std::map<std::size_t, Track> tracks_;
     std::size_t knownZombies_ = 0;
