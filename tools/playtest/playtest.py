@@ -44,6 +44,14 @@ RISE_TOLERANCE = 0.05
 RISE_MIN_PLAYS = 10
 
 
+def target_share(chapter, number):
+    """The designed curve: the share of the hero's HP the casual bot keeps (a loss keeping none),
+    falling through each chapter and rising again at the next one's start."""
+    if chapter == 1:
+        return 1.0 - 0.03 * (number - 1)
+    return 0.92 - 0.04 * (number - 1)
+
+
 def level_key(name):
     chapter, level = name.split("-")
     return int(chapter), int(level)
@@ -179,7 +187,8 @@ def write_csv(path, rows, fields):
 
 def write_markdown(path, rows):
     """One row per level: the casual player buying as they go, the skilled one, and the casual
-    one who keeps the starting weapons; a pass not played shows a dash."""
+    one who keeps the starting weapons; a pass not played shows a dash. HP left counts a loss as
+    none, as the curve does."""
     table = {(r["pass"], r["skill"], r["level"]): r for r in rows}
     levels = sorted({r["level"] for r in rows}, key=level_key)
 
@@ -187,21 +196,21 @@ def write_markdown(path, rows):
         r = table.get((kind, skill, level))
         if not r:
             return ["—"] * len(fields)
-        shown = {"win_rate": f"{r['win_rate']:.0%}", "hp_left": f"{r['hp_left']:.0%}",
+        shown = {"win_rate": f"{r['win_rate']:.0%}", "hp_share": f"{r['hp_share']:.0%}",
                  "seconds": f"{r['seconds']:.0f}", "gold": f"{r['gold']:.0f}",
                  "coins": f"{r['coins']:.0f}", "grades": r["grades"].replace(",", " ")}
         return [shown[f] for f in fields]
 
     with open(path, "w") as out:
         out.write("| Level | Casual won | HP left | Time (s) | Gold | Coins after | Grades "
-                  "| Skilled won | HP left | Starting weapons won |\n")
-        out.write("|---|---|---|---|---|---|---|---|---|---|\n")
+                  "| Skilled won | HP left | Starting weapons won | HP left |\n")
+        out.write("|---|---|---|---|---|---|---|---|---|---|---|\n")
         for level in levels:
             row = ([level]
-                   + cells("campaign", "casual", level, "win_rate", "hp_left", "seconds", "gold",
+                   + cells("campaign", "casual", level, "win_rate", "hp_share", "seconds", "gold",
                            "coins", "grades")
-                   + cells("campaign", "skilled", level, "win_rate", "hp_left")
-                   + cells("starting", "casual", level, "win_rate"))
+                   + cells("campaign", "skilled", level, "win_rate", "hp_share")
+                   + cells("starting", "casual", level, "win_rate", "hp_share"))
             out.write("| " + " | ".join(row) + " |\n")
 
 
@@ -270,7 +279,7 @@ def plot(rows, path):
         x = [ALL_LEVELS.index(r["level"]) + 1 for r in mine]
         axes[0].plot(x, [100 * r["win_rate"] for r in mine], line, color=colour, marker=".",
                      label=label)
-        axes[1].plot(x, [100 * r["hp_left"] for r in mine], line, color=colour, marker=".")
+        axes[1].plot(x, [100 * r["hp_share"] for r in mine], line, color=colour, marker=".")
         if kind == "campaign":
             axes[2].plot(x, [r["coins"] for r in mine], line, color=colour, marker=".",
                          label=label)
@@ -278,7 +287,13 @@ def plot(rows, path):
     axes[0].set_ylim(0, 105)
     axes[0].axhline(100 * STARTING_WIN_RATE, color="grey", lw=0.5)
     axes[0].axhline(100 * LAST_LEVEL_WIN_RATE, color="grey", lw=0.5)
-    axes[1].set_ylabel("hero HP left in wins %")
+    # The curve the casual player is tuned to: the starting weapons' in chapter 1, else buying.
+    for chapter in range(1, 6):
+        x = range(10 * chapter - 9, 10 * chapter + 1)
+        axes[1].plot(x, [100 * target_share(chapter, n) for n in range(1, 11)], "--",
+                     color="grey", lw=1, label="designed curve" if chapter == 1 else None)
+    axes[1].legend(loc="lower left", fontsize=8)
+    axes[1].set_ylabel("hero HP left %\n(a loss as none)")
     axes[1].set_ylim(0, 105)
     axes[2].set_ylabel("coins banked after the level")
     for ax in axes:

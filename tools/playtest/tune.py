@@ -4,9 +4,11 @@
     tune.py [--rounds N] [--seeds N] [--jobs N]
 
 Each round plays the campaign with the casual bot (playtest.py's players), compares the share
-of the hero's HP that each level leaves (losses count as none) with the curve below, moves the
-level's hp_scale and dmg_scale in levels/levels.tsv of the content folder by a part of the difference and regenerates the
-level files. Chapter 1 is judged by the players who keep the starting weapons, the other
+of the hero's HP that each level leaves (losses count as none) with playtest.py's designed
+curve, moves the level's hp_scale and dmg_scale in levels/levels.tsv of the content folder by a
+part of the difference and regenerates the level files. A level the bot ends untouched says
+nothing about how far to go, so raising it only lengthens the level: review such levels by hand.
+Chapter 1 is judged by the players who keep the starting weapons, the other
 chapters by those who buy as they go. Review the table it leaves and play it again with
 playtest.py before committing it.
 """
@@ -23,13 +25,6 @@ MAKE_CONTENT = os.path.join(playtest.ROOT, "tools", "levelcheck", "make_content.
 # How much a level's HP scale moves per unit of HP share it is off the curve.
 GAIN = 0.6
 LARGEST_STEP = 0.25
-
-
-def target_share(chapter, number):
-    """The designed curve: the HP share the casual bot keeps, falling through each chapter."""
-    if chapter == 1:
-        return 1.0 - 0.03 * (number - 1)
-    return 0.92 - 0.04 * (number - 1)
 
 
 def read_scales(content):
@@ -90,7 +85,7 @@ def main():
         for name in playtest.ALL_LEVELS:
             chapter, number = playtest.level_key(name)
             row = rows[("starting" if chapter == 1 else "campaign", name)]
-            wanted = target_share(chapter, number)
+            wanted = playtest.target_share(chapter, number)
             step = max(-LARGEST_STEP, min(LARGEST_STEP, GAIN * (row["hp_share"] - wanted)))
             # Tougher zombies reach the barricade more often and harder ones hurt more there:
             # the two scales move together, so that neither has to go far.
