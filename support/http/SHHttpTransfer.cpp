@@ -94,6 +94,7 @@ int SHHttpTransfer::perform() {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request_.postData_.c_str());
     }
     const CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &request_.httpStatus_);
     return tooLarge_ ? CURLE_FILESIZE_EXCEEDED : code;
 }
 
