@@ -94,9 +94,14 @@ TEST_F(LayerPlacementTest, LayersAreFittedToTheDirectorsWindow) {
                     SHUtility::calculateFitScaleTimes(kDesign, c.window), 1e-5f);
         EXPECT_NEAR(SHUtility::calculateFillScaleTimes(kDesign),
                     SHUtility::calculateFillScaleTimes(kDesign, c.window), 1e-5f);
+        EXPECT_EQ(SHUtilities::calculateFitScaleTimes(kDesign),
+                  SHUtility::calculateFitScaleTimes(kDesign));
+        EXPECT_EQ(SHUtilities::calculateFillScaleTimes(kDesign),
+                  SHUtility::calculateFillScaleTimes(kDesign));
         using Place = void (*)(engine::Node*, const Size&);
         const std::pair<SHLayerAlignment, Place> operations[] = {
             {SHLayerAlignment::Center, &SHUtility::scaleLayerToCenter},
+            {SHLayerAlignment::Center, &SHUtilities::scaleLayerToCenter},
             {SHLayerAlignment::MiddleTop, &SHUtility::scaleLayerToMiddleTop},
             {SHLayerAlignment::MiddleBottom, &SHUtility::scaleLayerToMiddleBottom},
             {SHLayerAlignment::LeftTop, &SHUtilities::scaleLayerToLeftTop},
