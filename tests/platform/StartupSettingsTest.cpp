@@ -6,6 +6,7 @@
 
 #include "app/StartupSettings.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
 #include "server/net/BKNetWrapper.h"
 #include "support/locale/SHDeviceLanguage.h"
 #include "tests/support/TempDirectory.h"
@@ -90,6 +91,33 @@ TEST_F(StartupSettings, ADataFolderThatCannotBeMadeIsRefusedWithTheReason) {
         EXPECT_NE(error.find("is not a writable folder"), std::string::npos) << error;
         fs::permissions(options.dataDir, fs::perms::owner_all);
     }
+}
+
+// The preferences of a relative data folder used to be read back along the resource search
+// paths, where they are not, so the next flush wrote defaults over every saved coin.
+TEST_F(StartupSettings, SavesInARelativeDataFolderAreReadBackAfterARestart) {
+    fs::create_directories(temp_.path() + "res");
+    const fs::path workingDirectory = fs::current_path();
+    fs::current_path(temp_.path());
+    CommandLine options;
+    options.resourceDir = "res";
+    options.dataDir = "relsave";
+    std::string error;
+    const bool applied = applyStartupSettings(options, "/nonexistent", error);
+    fs::current_path(workingDirectory);
+    ASSERT_TRUE(applied) << error;
+    EXPECT_EQ(engine::FileUtils::getInstance()->getWritablePath(), temp_.path() + "relsave/");
+
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::getInstance()->setIntegerForKey("SANDBOX_COINS", 612);
+    ASSERT_TRUE(engine::UserDefault::getInstance()->flush());
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::getInstance()->setIntegerForKey("SANDBOX_STAGE", 3);
+    ASSERT_TRUE(engine::UserDefault::getInstance()->flush());
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("SANDBOX_COINS"), 612);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("SANDBOX_STAGE"), 3);
+    engine::UserDefault::destroyInstance();
 }
 
 }  // namespace
