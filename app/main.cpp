@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/DemoApplication.h"
 #include "app/InstallLayout.h"
@@ -144,6 +145,10 @@ int main(int argc, char** argv) {
         // The reason was shown in the level's message box, and logged with it.
         return game.refusal().empty() ? status : 1;
     }
-    gravelurk::DemoApplication game;
+    if (options.demo) {
+        gravelurk::DemoApplication demo;
+        return run(demo, options, resources);
+    }
+    AppDelegate game(resources);
     return run(game, options, resources);
 }

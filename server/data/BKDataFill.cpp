@@ -1,8 +1,8 @@
+#include "bridge/DDApplication.h"
 #include "server/data/BKDataSend.h"
 #include "server/data/BKDataSendLogin.h"
 #include "server/data/BKDataSendUploadToken.h"
 #include "server/share/BKLoginKeeper.h"
-#include "support/locale/SHDeviceLanguage.h"
 #include "support/store/SHStoredKeys.h"
 #include "support/store/SHUserDefault.h"
 
@@ -11,7 +11,7 @@ bool BKDataSend::fillData() {
     userid = static_cast<int>(login.game.uid);
     sessionid = login.sessionId;
     version = "0.1.0";
-    lang = SHDeviceLanguage::getLanguageCode();
+    lang = DDApplication::getLanguageCode();
     return true;
 }
 

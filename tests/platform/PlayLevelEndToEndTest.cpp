@@ -22,7 +22,7 @@ namespace {
 
 // The developer's --play with --autoplay as the program runs it, without a window: the bot
 // plays 1-1 from a fresh data folder to the win, the panel counts, the saves are on disk, and
-// "Next" goes through the menu below into 1-2.
+// "Next" goes through the lobby below and its weapon screen into 1-2.
 class PlayLevelEndToEnd : public ::testing::Test {
 protected:
     PlayLevelEndToEnd() {
@@ -110,7 +110,9 @@ TEST_F(PlayLevelEndToEnd, TheBotWinsTheFirstLevelTheWinIsSavedAndNextOpensTheSec
             GameLayer* now = levelOnStage();
             return now && now != level;
         },
-        10));
+        // Back in the lobby the weapon screen opens for the next level; the bot presses Start
+        // and the heart flies to it first.
+        60 * 3));
     EXPECT_EQ(levelOnStage()->getSceneIndex(), 0);
     EXPECT_EQ(levelOnStage()->getStageIndex(), 1);
     EXPECT_EQ(saved(SHStoredKeys::kLives), 14);
