@@ -64,9 +64,16 @@ engine::Scene* KZLoadingScene::scene() {
             scene->addChild(caption);
         }
     }
-    if (KZLoadingScene* layer = create()) {
-        scene->addChild(layer);
+    KZLoadingScene* layer = create();
+    if (!layer) {
+        return scene;
     }
+    // Above the caption, at the window's edge whatever its shape.
+    engine::LabelTTF* progress = layer->getProgressLabel();
+    progress->setAnchorPoint({1.0f, 0.0f});
+    progress->setPosition(window.width - 8.0f, spinner ? spinner->getContentSize().height : 34.0f);
+    scene->addChild(progress);
+    scene->addChild(layer);
     return scene;
 }
 
@@ -92,9 +99,6 @@ bool KZLoadingScene::init() {
     }
     SHSupports::SHUtility::scaleLayerToCenter(this, SHPlatform::sharedPlatform()->getDeviceSize());
     progressLabel_ = engine::LabelTTF::create("0%", "Helvetica-Bold", 14.0f);
-    progressLabel_->setAnchorPoint({1.0f, 0.5f});
-    progressLabel_->setPosition(470.0f, 60.0f);
-    addChild(progressLabel_);
     return true;
 }
 

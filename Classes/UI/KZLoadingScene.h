@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/base/RefPtr.h"
+#include "engine/ui/LabelTTF.h"
 #include "ui/dialog/KZDialogDelegate.h"
 #include "ui/widget/SHKeyPadScence.h"
 
@@ -43,7 +45,7 @@ public:
     static std::size_t soundCount();
     static const char* soundAt(std::size_t index);
     std::size_t getPreloaded() const { return preloaded_; }
-    engine::LabelTTF* getProgressLabel() const { return progressLabel_; }
+    engine::LabelTTF* getProgressLabel() const { return progressLabel_.get(); }
 
 private:
     void preloadNext(float seconds);
@@ -53,5 +55,6 @@ private:
 
     std::size_t preloaded_ = 0;
     bool updateForced_ = false;
-    engine::LabelTTF* progressLabel_ = nullptr;
+    // Shown by the scene beside the caption; held so the layer works alone too.
+    engine::RefPtr<engine::LabelTTF> progressLabel_;
 };

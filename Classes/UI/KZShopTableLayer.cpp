@@ -60,16 +60,15 @@ engine::TableViewCell* KZShopTableLayer::tableCellAtIndex(engine::TableView* tab
         cell->setContentSize(kRowSize);
         cell->setDelegate(delegate_);
     }
-    if (idx == kFreeCoinsRow) {
-        cell->getLifeGroup()->setVisible(false);
-        cell->getFreeCoinsCaption()->setVisible(true);
-        KZScreenParts::setNormalPicture(cell->getBuyButton(), KZScreenParts::localised("get1.png"));
-        KZScreenParts::setSelectedPicture(cell->getBuyButton(),
-                                          KZScreenParts::localised("get2.png"));
-    } else {
-        cell->getCoinsIcon()->setVisible(false);
-        cell->getFreeCoinsCaption()->setVisible(false);
-    }
+    // A cell put aside by a reload may have shown the other row: every part is set again.
+    const bool freeCoins = idx == kFreeCoinsRow;
+    cell->getLifeGroup()->setVisible(!freeCoins);
+    cell->getFreeCoinsCaption()->setVisible(freeCoins);
+    cell->getCoinsIcon()->setVisible(freeCoins);
+    KZScreenParts::setNormalPicture(cell->getBuyButton(),
+                                    KZScreenParts::localised(freeCoins ? "get1.png" : "buy1.png"));
+    KZScreenParts::setSelectedPicture(
+        cell->getBuyButton(), KZScreenParts::localised(freeCoins ? "get2.png" : "buy2.png"));
     KZScreenParts::tagWithIndex(cell->getBuyButton(), static_cast<int>(idx));
     return cell;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/KZTypeWeapon.h"
+#include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 #include "ui/dialog/SHDialogBase.h"
 

@@ -1,5 +1,13 @@
 #include "tests/screens/ScreensFixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "Classes/DataManage.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/AudioEngine.h"
@@ -13,6 +21,8 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/core/UserDefault.h"
 #include "server/BKDataShare.h"
+#include "server/net/BKNetWrapper.h"
+#include "server/share/BKLoginKeeper.h"
 #include "ui/dialog/SHDialogBase.h"
 #include "ui/dialog/SHDialogQueue.h"
 
@@ -36,10 +46,16 @@ ScreensTest::ScreensTest() : clock_(std::make_shared<SetClock>()) {
     navigation->chapterIndex = 0;
     navigation->levelIndex = 0;
     window(960.0f, 640.0f);
+    // No test talks to a server it did not start itself.
+    previousServer_ = BKNetWrapper::getBaseURL();
+    BKNetWrapper::setBaseURL(unreachableServer());
+    BKLoginKeeper::resetForTests();
 }
 
 ScreensTest::~ScreensTest() {
     touch_ = nullptr;
+    BKLoginKeeper::resetForTests();
+    BKNetWrapper::setBaseURL(previousServer_);
     engine::Director::resetForTests();
     SHUI::SHDialogQueue::purgeSharedQueue();
     BKDataShare::destroyInstance();
@@ -62,6 +78,31 @@ void ScreensTest::frames(int n, float dt) {
     for (int i = 0; i < n; ++i) {
         engine::Director::getInstance().mainLoop(dt);
     }
+}
+
+bool ScreensTest::waitFor(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<long>(seconds * 1000.0));
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::string ScreensTest::unreachableServer() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
 }
 
 void ScreensTest::store(const char* key, int value) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,11 @@ protected:
     void window(float width, float height);
     void frames(int n, float dt = 1.0f / 60.0f);
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Frames with a short sleep between them, for answers that come from the network, until
+    // the condition holds; false after a deadline generous for a loaded machine.
+    bool waitFor(const std::function<bool()>& condition, double seconds = 60.0);
+    // An address where no server listens: a port the system gave and took back.
+    static std::string unreachableServer();
     // A stored integer or flag, flushed as the game writes them.
     void store(const char* key, int value);
     int stored(const char* key, int fallback = 0) const;
@@ -72,6 +78,7 @@ private:
     engine::RefPtr<engine::Touch> touch_;
     int touchId_ = 0;
     engine::LogCapture quiet_;
+    std::string previousServer_;
 };
 
 template <typename T>

@@ -116,8 +116,23 @@ TEST_F(LayerPlacementTest, LayersAreFittedToTheDirectorsWindow) {
             EXPECT_NEAR(layer->getScale(), expected.scale, 1e-5f);
             EXPECT_FLOAT_EQ(layer->getScaleY(), layer->getScale());
             EXPECT_EQ(layer->getAnchorPoint(), expected.anchorPoint);
-            EXPECT_TRUE(layer->getPosition().fuzzyEquals(expected.position, 1e-2f))
+            // Where the layout's lower-left corner lands is what the placement promises.
+            EXPECT_TRUE(layer->convertToWorldSpace(Point()).fuzzyEquals(expected.position, 1e-2f))
                 << static_cast<int>(alignment) << " at " << c.frame.width;
+        }
+        // A centred layout sits in the middle of the window, all of it inside.
+        for (const bool layerLike : {true, false}) {
+            const engine::RefPtr<engine::Node> node(
+                layerLike ? static_cast<engine::Node*>(engine::Layer::create())
+                          : engine::Node::create());
+            node->setContentSize(Size(100.0f, 40.0f));
+            SHUtility::scaleLayerToCenter(node.get(), kDesign);
+            EXPECT_TRUE(node->convertToWorldSpace(Point(240.0f, 160.0f))
+                            .fuzzyEquals(Point(c.window.width / 2, c.window.height / 2), 1e-2f))
+                << c.frame.width << (layerLike ? " layer" : " node");
+            const Point top = node->convertToWorldSpace(Point(480.0f, 320.0f));
+            EXPECT_LE(top.x, c.window.width + 1e-2f) << c.frame.width;
+            EXPECT_LE(top.y, c.window.height + 1e-2f) << c.frame.width;
         }
     }
     SHUtility::scaleLayerToCenter(nullptr, kDesign);

@@ -289,7 +289,16 @@ TEST_F(SHDialogQueueTest, DialogsAreFittedAndCentredOnTheWindow) {
     const float fit = (320.0f * 4.0f / 3.0f) / 480.0f;
     EXPECT_NEAR(dialog->getScale(), fit, 1e-5f);
     EXPECT_EQ(dialog->getAnchorPoint(), engine::Point(0.5f, 0.5f));
-    EXPECT_NEAR(dialog->getPositionY(), (320.0f - fit * 320.0f) / 2.0f, 1e-3f);
+    // Shown, the middle of its 480 × 320 layout is the middle of the window, and its right
+    // edge the window's.
+    engine::Scene* scene = runScene();
+    queue()->addDialog(dialog);
+    frames(20);
+    ASSERT_TRUE(isShownOn(dialog, scene));
+    const engine::Point middle = dialog->convertToWorldSpace({240.0f, 160.0f});
+    EXPECT_TRUE(middle.fuzzyEquals({160.0f * 4.0f / 3.0f, 160.0f}, 1e-2f))
+        << middle.x << ", " << middle.y;
+    EXPECT_NEAR(dialog->convertToWorldSpace({480.0f, 0.0f}).x, 320.0f * 4.0f / 3.0f, 1e-2f);
 }
 
 }  // namespace
