@@ -10,7 +10,7 @@ bool BKDataSend::fillData() {
     const BKDataRcvLogin& login = BKLoginKeeper::shared()->getLoginData();
     userid = static_cast<int>(login.game.uid);
     sessionid = login.sessionId;
-    version = "0.1.0";
+    version = DDApplication::getAppVersion();
     lang = DDApplication::getLanguageCode();
     return true;
 }
@@ -19,18 +19,28 @@ bool BKDataSendLogin::fillData() {
     BKDataSend::fillData();
     SHSupports::SHUserDefault* store = SHSupports::SHUserDefault::sharedUserDefault();
     const std::string stored = store->getStringForKey(SHStoredKeys::kDeviceId);
-    std::string id = stored;
+    std::string id = DDApplication::getDeviceID();
+    if (id.empty()) {
+        id = stored;
+    }
+    if (id.empty()) {
+        id = DDApplication::getDeviceMac();
+    }
+    // The first id this device is known by stays its id, whatever the platform says later.
     if (stored.empty() && !id.empty()) {
         store->setStringForKey(SHStoredKeys::kDeviceId, id);
         store->flush();
     }
     deviceid = id;
     mac = id;
+    country = DDApplication::getCountryCode();
+    nickname = DDApplication::getDeviceName();
     return true;
 }
 
 bool BKDataSendUploadToken::fillData(const std::string& pushToken) {
     BKDataSend::fillData();
     token = pushToken;
+    deviceid = DDApplication::getDeviceID();
     return true;
 }
