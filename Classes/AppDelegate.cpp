@@ -68,9 +68,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         files->setSearchPaths({resourceDir_});
     }
     engine::Director& director = engine::Director::getInstance();
-    const engine::Size frame = director.getFrameSize();
-    director.setDesignResolutionSize(designWidthFor(frame.width, frame.height), 320.0f,
-                                     engine::ResolutionPolicy::NoBorder);
+    applicationDidResize();
     SHSupports::SHCacheManager::shareManager()->setCachePath(files->getWritablePath());
     director.setAnimationInterval(1.0 / 60.0);
     applySwitch(SHStoredKeys::kSettingSound, &engine::AudioEngine::setEffectsVolume);
@@ -83,6 +81,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
         this, DDApplication::kNotification,
         [this](engine::Ref* object) { didReceiveNotification(object); });
     return true;
+}
+
+void AppDelegate::applicationDidResize() {
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Size frame = director.getFrameSize();
+    director.setDesignResolutionSize(designWidthFor(frame.width, frame.height), 320.0f,
+                                     engine::ResolutionPolicy::NoBorder);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -30,6 +30,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // The design area follows the window's new shape; the level on stage lays itself out again.
+    void applicationDidResize() override;
 
     void didReceiveNotification(engine::Ref* object);
     void showMessageBoxInUIThread(float ignored);

@@ -42,6 +42,18 @@ T* onStage() {
 
 }  // namespace
 
+namespace {
+
+// The design height is always 320; the width follows the window's shape.
+void fitDesignToFrame() {
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Size frame = director.getFrameSize();
+    director.setDesignResolutionSize(320.0f * frame.width / frame.height, 320.0f,
+                                     engine::ResolutionPolicy::NoBorder);
+}
+
+}  // namespace
+
 LevelApplication::LevelApplication(int chapter, int level, std::string resourceDir, bool autoplay)
     : chapter_(chapter), level_(level), resourceDir_(std::move(resourceDir)), autoplay_(autoplay) {}
 
@@ -55,10 +67,7 @@ bool LevelApplication::applicationDidFinishLaunching() {
     files->setPopupNotify(false);
     files->setSearchPaths({resourceDir_});
     engine::Director& director = engine::Director::getInstance();
-    const engine::Size frame = director.getFrameSize();
-    // The design height is always 320; the width follows the window's shape.
-    director.setDesignResolutionSize(320.0f * frame.width / frame.height, 320.0f,
-                                     engine::ResolutionPolicy::NoBorder);
+    fitDesignToFrame();
     director.setAnimationInterval(1.0 / 60.0);
     // The lobby stays below every level, as in the game, so leaving a level leads there.
     engine::Scene* lobby = KZLobbyScene::scene();
@@ -93,6 +102,10 @@ void LevelApplication::watch() {
     if (level && level != playedLevel_.get()) {
         levelOpened(*level);
     }
+}
+
+void LevelApplication::applicationDidResize() {
+    fitDesignToFrame();
 }
 
 void LevelApplication::levelOpened(GameLayer& layer) {

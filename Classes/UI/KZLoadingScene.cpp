@@ -13,8 +13,8 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/LabelTTF.h"
+#include "server/BKDataShare.h"
 #include "server/data/BKDataRcvLogin.h"
-#include "server/share/BKLoginKeeper.h"
 #include "support/layout/SHPlatform.h"
 #include "support/layout/SHUtility.h"
 #include "support/locale/SHLanguages.h"
@@ -114,7 +114,7 @@ void KZLoadingScene::keyBackClicked() {
 
 void KZLoadingScene::login() {
     registerLoggedInNotification();
-    BKLoginKeeper::shared()->login();
+    BKDataShare::shareData()->login();
 }
 
 void KZLoadingScene::registerLoggedInNotification() {
@@ -190,7 +190,7 @@ void KZLoadingScene::popForceUpdateDlg() {
 void KZLoadingScene::dialogWillCloseWithButton(KZDialog* /*dialog*/, int button) {
     if (button == KZDialog::kClickedOK) {
         DDApplication::openURL(
-            BKLoginKeeper::shared()->getLoginData().appVersion.downloadURL.c_str(), false);
+            BKDataShare::shareData()->getLoginData().appVersion.downloadURL.c_str(), false);
         if (updateForced_) {
             popForceUpdateDlg();
             return;

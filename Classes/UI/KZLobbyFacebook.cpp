@@ -1,13 +1,12 @@
 // The lobby's friends' button: binding the player to Facebook, and the light and badge that
 // show friends' lives waiting once bound.
 
-#include "Classes/UI/KZFriendLives.h"
 #include "Classes/UI/KZLobbyScene.h"
 #include "Classes/UI/KZScreenParts.h"
 #include "bridge/DDFacebook.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/UserDefault.h"
-#include "server/share/BKFriendLivesPoll.h"
+#include "server/BKDataShare.h"
 #include "support/locale/SHLanguages.h"
 #include "support/store/SHStoredKeys.h"
 #include "ui/dialog/KZDialog.h"
@@ -34,10 +33,10 @@ void KZLobbyScene::updateFaceBookImg() {
 }
 
 void KZLobbyScene::ShowASLife() {
-    BKFriendLivesPoll& polls = KZFriendLives::polls();
-    std::size_t waiting = polls.getLifeReceives().friends.size();
+    BKDataShare* polls = BKDataShare::shareData();
+    std::size_t waiting = polls->getLifeReceives().friends.size();
     if (waiting == 0) {
-        waiting = polls.getLifeRequests().friends.size();
+        waiting = polls->getLifeRequests().friends.size();
     }
     if (waiting < 1) {
         return;
@@ -125,7 +124,7 @@ void KZLobbyScene::uploadFaceBookDidFinishUI() {
     engine::UserDefault* preferences = engine::UserDefault::getInstance();
     preferences->setBoolForKey(SHStoredKeys::kAcquireFbFriendList, true);
     preferences->flush();
-    KZFriendLives::polls().StartLifeSchedule();
+    BKDataShare::shareData()->StartLifeSchedule();
     updateFaceBookImg();
 }
 

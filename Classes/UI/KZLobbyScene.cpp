@@ -5,7 +5,6 @@
 
 #include "Classes/AppDelegate.h"
 #include "Classes/DataManage.h"
-#include "Classes/UI/KZFriendLives.h"
 #include "Classes/UI/KZNoMoreLifeDlg.h"
 #include "Classes/UI/KZScreenParts.h"
 #include "Classes/UI/KZSelectLevelLayer.h"
@@ -25,7 +24,6 @@
 #include "engine/ui/Menu.h"
 #include "server/BKDataShare.h"
 #include "server/BKDefaults.h"
-#include "server/share/BKFriendLivesPoll.h"
 #include "support/format/SHFormatter.h"
 #include "support/layout/SHPlatform.h"
 #include "support/layout/SHUtility.h"
@@ -380,7 +378,7 @@ void KZLobbyScene::onEnter() {
              kCountdownSeconds);
     AppDelegate::showPendingMessages();
     if (isBoundToFacebook()) {
-        KZFriendLives::polls().StartLifeSchedule();
+        BKDataShare::shareData()->StartLifeSchedule();
     }
     DataManage* navigation = DataManage::shareData();
     if (navigation->getIsGotoUpgrade()) {
@@ -399,7 +397,7 @@ void KZLobbyScene::onExit() {
     }
     unschedule(kCountdownKey);
     if (isBoundToFacebook()) {
-        KZFriendLives::polls().StopLifeSchedule();
+        BKDataShare::shareData()->StopLifeSchedule();
     }
     SHKeyPadScence::onExit();
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "server/BKDataShare.h"
-#include "server/share/BKLoginKeeper.h"
 #include "support/format/SHRandom.h"
 #include "support/locale/SHLanguages.h"
 #include "ui/dialog/KZDialog.h"
@@ -60,7 +59,7 @@ void KZShopDlg::OnBuyCoin(engine::Ref* sender) {
         BuyLife();
         return;
     }
-    const BKDataTapjoy& offerWall = BKLoginKeeper::shared()->getLoginData().tapjoy;
+    const BKDataTapjoy& offerWall = BKDataShare::shareData()->getLoginData().tapjoy;
     if (offerWall.switchOn && !offerWall.url.empty() &&
         SHSupports::SHRandom::judgeProbability(offerWall.probability)) {
         KZDialog* prompt = KZDialog::create(text("Tips").c_str(), text(kOfferWallQuestion),
@@ -74,7 +73,7 @@ void KZShopDlg::OnBuyCoin(engine::Ref* sender) {
 
 void KZShopDlg::dialogWillCloseWithButton(KZDialog* dialog, int button) {
     if (button == KZDialog::kClickedOK && dialog == offerWallPrompt_) {
-        DDApplication::openURL(BKLoginKeeper::shared()->getLoginData().tapjoy.url.c_str(), false);
+        DDApplication::openURL(BKDataShare::shareData()->getLoginData().tapjoy.url.c_str(), false);
     }
 }
 

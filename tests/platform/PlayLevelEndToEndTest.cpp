@@ -4,12 +4,16 @@
 
 #include "Classes/DataManage.h"
 #include "Classes/GameLayer.h"
+#include "Classes/UI/KZNoMoreLifeDlg.h"
+#include "Classes/UI/KZWeaponUpgrade.h"
 #include "app/LevelApplication.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/core/UserDefault.h"
+#include "engine/ui/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "server/BKDataShare.h"
 #include "support/store/SHStoredKeys.h"
@@ -41,6 +45,26 @@ protected:
         engine::dropEngineState();
     }
 
+    // The screen of type T inside one of the dialogs on the running scene.
+    template <typename T>
+    static T* inDialogs() {
+        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+        T* found = nullptr;
+        for (engine::Node* backdrop : scene ? scene->getChildren() : std::vector<engine::Node*>{}) {
+            for (engine::Node* dialog : backdrop->getChildren()) {
+                if (auto* direct = dynamic_cast<T*>(dialog)) {
+                    found = direct;
+                }
+                for (engine::Node* inside : dialog->getChildren()) {
+                    if (auto* wrapped = dynamic_cast<T*>(inside)) {
+                        found = wrapped;
+                    }
+                }
+            }
+        }
+        return found;
+    }
+
     static GameLayer* levelOnStage() {
         engine::Scene* scene = engine::Director::getInstance().getRunningScene();
         for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{}) {
@@ -69,6 +93,17 @@ protected:
         return engine::UserDefault::getInstance()->getIntegerForKey(key, -1);
     }
 
+    static void tapMiddleOf(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Point at =
+            node->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height));
+        engine::Director& director = engine::Director::getInstance();
+        engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
+        touch->setTouchInfo(director.convertToUI(at), at);
+        director.getTouchDispatcher().touchesBegan({touch.get()});
+        director.getTouchDispatcher().touchesEnded({touch.get()});
+    }
+
     TempDirectory data_;
     engine::LogCapture quiet_;
 };
@@ -95,16 +130,7 @@ TEST_F(PlayLevelEndToEnd, TheBotWinsTheFirstLevelTheWinIsSavedAndNextOpensTheSec
     EXPECT_EQ(saved(SHStoredKeys::kScene), -1);
     EXPECT_EQ(saved(SHStoredKeys::kLives), 15);
 
-    // The player taps "Next".
-    engine::MenuItemSprite* next = level->getNextItem();
-    const engine::Size size = next->getContentSize();
-    const engine::Point at =
-        next->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height));
-    engine::Director& director = engine::Director::getInstance();
-    engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
-    touch->setTouchInfo(director.convertToUI(at), at);
-    director.getTouchDispatcher().touchesBegan({touch.get()});
-    director.getTouchDispatcher().touchesEnded({touch.get()});
+    tapMiddleOf(level->getNextItem());
     ASSERT_TRUE(runUntil(
         [&] {
             GameLayer* now = levelOnStage();
@@ -117,6 +143,32 @@ TEST_F(PlayLevelEndToEnd, TheBotWinsTheFirstLevelTheWinIsSavedAndNextOpensTheSec
     EXPECT_EQ(levelOnStage()->getStageIndex(), 1);
     EXPECT_EQ(saved(SHStoredKeys::kLives), 14);
     EXPECT_EQ(saved(SHStoredKeys::kLastScene), 0);
+}
+
+// The last life spent on a level that is lost: "Restart" goes back to the lobby and its weapon
+// screen, whose Start opens no level but the out-of-lives dialog with the time to the next life.
+TEST_F(PlayLevelEndToEnd, RestartWithNoLivesLeftWaitsForTheClock) {
+    engine::UserDefault::getInstance()->setIntegerForKey(SHStoredKeys::kLives, 1);
+    LevelApplication game(0, 0, GRAVELURK_RESOURCES_DIR);
+    ASSERT_TRUE(game.applicationDidFinishLaunching()) << game.refusal();
+    ASSERT_TRUE(runUntil([] { return levelOnStage() != nullptr; }, 5));
+    GameLayer* level = levelOnStage();
+    EXPECT_EQ(saved(SHStoredKeys::kLives), 0);
+    level->GameFail();
+    ASSERT_TRUE(runUntil([&] { return level->getRestartItem() != nullptr; }, 5));
+    runUntil([] { return false; }, 40);
+
+    tapMiddleOf(level->getRestartItem());
+    KZWeaponUpgrade* screen = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (screen = inDialogs<KZWeaponUpgrade>()) != nullptr; }, 10));
+    EXPECT_EQ(levelOnStage(), nullptr);
+    tapMiddleOf(screen->getStartItem());
+    runUntil([] { return false; }, 150);
+    EXPECT_EQ(levelOnStage(), nullptr);
+    KZNoMoreLifeDlg* noLives = inDialogs<KZNoMoreLifeDlg>();
+    ASSERT_NE(noLives, nullptr);
+    EXPECT_TRUE(noLives->getCountdownLabel()->isVisible());
+    EXPECT_EQ(saved(SHStoredKeys::kLives), 0);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "server/BKDataShare.h"
 #include "server/json/CJsonSerializer.h"
 #include "server/net/BKNetWrapper.h"
-#include "server/share/BKLoginKeeper.h"
 #include "support/store/SHStoredKeys.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/server/LoopbackHttpServer.h"
@@ -148,9 +147,8 @@ TEST_F(KZShopDlgTest, TheOfferWallQuestionAtProbabilityOneOpensTheAddress) {
                                             CJsonSerializer::compactText(root)};
     });
     BKNetWrapper::setBaseURL(server.baseURL());
-    BKLoginKeeper::resetForTests();
-    BKLoginKeeper::shared()->login();
-    ASSERT_TRUE(waitFor([] { return BKLoginKeeper::shared()->getLoginData().tapjoy.switchOn; }));
+    BKDataShare::shareData()->login();
+    ASSERT_TRUE(waitFor([] { return BKDataShare::shareData()->getLoginData().tapjoy.switchOn; }));
     KZShopDlg* shop = open();
     ASSERT_NE(shop, nullptr);
     for (int tap = 0; tap < 3; ++tap) {
@@ -164,7 +162,6 @@ TEST_F(KZShopDlgTest, TheOfferWallQuestionAtProbabilityOneOpensTheAddress) {
         ASSERT_EQ(launched_.size(), 1u);
         EXPECT_EQ(launched_[0].back(), "https://offers.example/earn");
     }
-    BKLoginKeeper::resetForTests();
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "engine/core/UserDefault.h"
 #include "server/BKDataShare.h"
 #include "server/net/BKNetWrapper.h"
-#include "server/share/BKLoginKeeper.h"
 #include "ui/dialog/SHDialogBase.h"
 #include "ui/dialog/SHDialogQueue.h"
 
@@ -49,12 +48,10 @@ ScreensTest::ScreensTest() : clock_(std::make_shared<SetClock>()) {
     // No test talks to a server it did not start itself.
     previousServer_ = BKNetWrapper::getBaseURL();
     BKNetWrapper::setBaseURL(unreachableServer());
-    BKLoginKeeper::resetForTests();
 }
 
 ScreensTest::~ScreensTest() {
     touch_ = nullptr;
-    BKLoginKeeper::resetForTests();
     BKNetWrapper::setBaseURL(previousServer_);
     engine::Director::resetForTests();
     SHUI::SHDialogQueue::purgeSharedQueue();

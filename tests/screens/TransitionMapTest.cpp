@@ -29,7 +29,6 @@
 #include "server/BKDataShare.h"
 #include "server/json/CJsonSerializer.h"
 #include "server/net/BKNetWrapper.h"
-#include "server/share/BKLoginKeeper.h"
 #include "support/store/SHStoredKeys.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/server/LoopbackHttpServer.h"
@@ -169,7 +168,9 @@ TEST_F(TransitionMapTest, WithNoServerTheGameStillReachesTheLobbyAndALevel) {
 TEST_F(TransitionMapTest, AnOptionalUpdateLeadsToTheLobbyEitherWay) {
     for (const int button : {KZDialog::kClickedCancel, KZDialog::kClickedOK}) {
         serveLogins(true, false);
-        BKLoginKeeper::resetForTests();
+        // A new process each time: the login kept from the last round is gone.
+        BKDataShare::destroyInstance();
+        BKDataShare::shareData()->setClock(std::make_shared<SetClock>());
         opened_.clear();
         launch();
         ASSERT_TRUE(waitFor([this] { return top<KZDialog>() != nullptr; }));
