@@ -187,11 +187,12 @@ def avatar_placeholder():
 
 
 def info_bar():
-    s, ctx = canvas(100, 28)
-    rounded_rect(ctx, 1, 2, 97, 24, 12)
+    # Wide enough for "x15" and "10:00", or 7 characters of coins, beside the "+" at its end.
+    s, ctx = canvas(116, 28)
+    rounded_rect(ctx, 1, 2, 113, 24, 12)
     rgba(ctx, pal.SHADOW, 0.5)
     ctx.fill()
-    rounded_rect(ctx, 1, 1, 97, 24, 12)
+    rounded_rect(ctx, 1, 1, 113, 24, 12)
     rgba(ctx, pal.BOARD_DARK, 0.9)
     ctx.fill_preserve()
     rgba(ctx, pal.TRIM)
