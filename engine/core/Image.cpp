@@ -24,6 +24,8 @@ struct Header {
     Format format = Format::Unknown;
     long long width = 0;
     long long height = 0;
+    // Colour components of a JPEG: 1 (grey), 3 (colour) or 4 (CMYK, as print tools save).
+    int components = 0;
 };
 
 unsigned bigEndian16(const std::uint8_t* at) {
@@ -34,16 +36,18 @@ unsigned long bigEndian32(const std::uint8_t* at) {
     return (static_cast<unsigned long>(bigEndian16(at)) << 16) | bigEndian16(at + 2);
 }
 
-// The size a JPEG declares in its first start-of-frame segment; 0 × 0 when none is found.
-void readJpegSize(const std::uint8_t* bytes, std::size_t size, Header& header) {
+// The size and components a JPEG declares in its first start-of-frame segment; 0 × 0 when
+// none is found.
+void readJpegFrame(const std::uint8_t* bytes, std::size_t size, Header& header) {
     std::size_t at = 2;
-    while (at + 9 <= size && bytes[at] == 0xFF) {
+    while (at + 10 <= size && bytes[at] == 0xFF) {
         const std::uint8_t marker = bytes[at + 1];
         const bool startOfFrame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             header.height = bigEndian16(bytes + at + 5);
             header.width = bigEndian16(bytes + at + 7);
+            header.components = bytes[at + 9];
             return;
         }
         at += 2 + bigEndian16(bytes + at + 2);
@@ -86,7 +90,7 @@ Header readHeader(const std::uint8_t* bytes, std::size_t size) {
         header.height = static_cast<long long>(bigEndian32(bytes + 20));
     } else if (size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
         header.format = Format::Jpeg;
-        readJpegSize(bytes, size, header);
+        readJpegFrame(bytes, size, header);
     }
     return header;
 }
@@ -157,6 +161,10 @@ bool Image::decode(const std::uint8_t* bytes, std::size_t size, const std::strin
     if (header.width * header.height > kMaxPixels) {
         return refuse("its " + std::to_string(header.width) + "x" + std::to_string(header.height) +
                       " pixels are more than the engine accepts");
+    }
+    // The decoder hands CMYK back as if it were RGBA, and every colour would come out wrong.
+    if (header.format == Format::Jpeg && header.components == 4) {
+        return refuse("it is a CMYK JPEG, and only RGB and grey ones are drawn (save it as RGB)");
     }
     if (header.format == Format::Jpeg && !jpegIsWhole(bytes, size)) {
         return refuse("the JPEG is truncated (it ends before its end-of-image marker)");

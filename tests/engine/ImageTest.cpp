@@ -61,6 +61,8 @@ TEST_F(ImageTest, DecodesJpegFromMemory) {
 TEST_F(ImageTest, BadDataFailsWithAReason) {
     const std::string png = readFile(fixtures() + "images/rgba-3x2.png");
     const std::string jpeg = readFile(fixtures() + "images/red-blue-16x8.jpg");
+    // As print tools save pictures; the decoder would hand its inks back as colours.
+    const std::string cmykJpeg = readFile(fixtures() + "images/cmyk-16x8.jpg");
     std::string corrupt = png;
     corrupt[40] = static_cast<char>(corrupt[40] ^ 0x55);
     // Headers that claim 60000 × 60000 pixels in a file of a few bytes.
@@ -86,6 +88,7 @@ TEST_F(ImageTest, BadDataFailsWithAReason) {
         {"JPEG cut in its scan", jpeg.substr(0, jpeg.size() * 2 / 3), "the JPEG is truncated"},
         {"forged PNG size", hugePng, "60000x60000 pixels are more"},
         {"forged JPEG size", hugeJpeg, "60000x60000 pixels are more"},
+        {"CMYK JPEG", cmykJpeg, "it is a CMYK JPEG"},
     };
     for (const Case& c : cases) {
         LogCapture log;
