@@ -130,9 +130,13 @@ void GameCombat::CollisionFrame() {
     }
     followWeaponInHand();
     syncField();
+    // Bullets, rockets, grenades: the order in which the scene's set-up schedules the three
+    // tests, kept rather than the order the tests are listed in elsewhere (bullets, grenades,
+    // rockets), because the schedule is what runs. It decides which weapon takes a zombie that
+    // two of them reach in the same frame, and so whose kill effect and gold the player sees.
     field_.CollisionDetection();
-    field_.CollisionDetection_Weapon_LiuDan();
     field_.CollisionDetection_AllZombie();
+    field_.CollisionDetection_Weapon_LiuDan();
     writeBackHp();
     startAttacks();
 }
@@ -177,6 +181,8 @@ void GameCombat::endWave(WaveEnd ending) {
 void GameCombat::ClearALL() {
     stopped_ = true;
     layer_.unschedule(kFrameKey);
+    // The second node (a bullet's streak, a rocket's flame) fades with the shot: left alone it
+    // would hang in the air over the failure panel.
     for (std::size_t i = 0; i < projectiles_.size(); ++i) {
         for (engine::Node* node :
              {static_cast<engine::Node*>(shotNodes_[i].sprite), shotNodes_[i].extra}) {

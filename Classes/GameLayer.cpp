@@ -1,5 +1,7 @@
 #include "Classes/GameLayer.h"
 
+#include "Classes/DrawLines.h"
+
 #include "Classes/DataManage.h"
 #include "Classes/DesignArea.h"
 #include "Classes/EnginePreferences.h"
@@ -21,6 +23,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/UserDefault.h"
+#include "server/BKDefaults.h"
 #include "support/layout/SHUtility.h"
 #include "support/store/SHStoredKeys.h"
 #include "ui/label/QBImageLabelSprite.h"
@@ -31,7 +34,6 @@ constexpr float W = static_cast<float>(DesignArea::W);
 constexpr float H = static_cast<float>(DesignArea::H);
 constexpr float kTimerInterval = 0.1f;
 constexpr float kClearFadeSeconds = 0.5f;
-constexpr int kDefaultCoins = 500;
 const char* const kTimerKey = "GameLayer::OnTimerEvent";
 
 // Fills the strip between the fitted design area and one edge of a wider window.
@@ -101,7 +103,9 @@ bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejectio
 
     killedCount_ = 0;
     goldEarned_ = 0;
+    rewardGold_ = 0;
     knifeHintShowing_ = false;
+    levelEndPending_ = true;
     DataManage* navigation = DataManage::shareData();
     navigation->isPaused = false;
 
@@ -112,9 +116,7 @@ bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejectio
 
     sceneIndex_ = startSceneIndex_ = navigation->chapterIndex;
     stageIndex_ = startStageIndex_ = navigation->levelIndex;
-    engine::UserDefault* preferences = engine::UserDefault::getInstance();
-    preferences->setIntegerForKey(SHStoredKeys::kLastScene, sceneIndex_);
-    preferences->flush();
+    SetCurrent_Scene_Pass();
 
     if (!readLevel(rejection)) {
         return false;
@@ -122,6 +124,8 @@ bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejectio
     levelTimer_ = std::make_unique<LevelTimer>(schedule_, *this);
     schedule([this](float) { OnTimerEvent(); }, kTimerKey, kTimerInterval);
     DrawBack();
+    knifeTrail_ = DrawLines::create();
+    addChild(knifeTrail_, kDepthKnifeTrail);
     return true;
 }
 
@@ -183,8 +187,8 @@ void GameLayer::onEnter() {
     DrawHero();
     DrawWeapon();
     combat_ = std::make_unique<GameCombat>(*this);
-    coinBalance_ =
-        engine::UserDefault::getInstance()->getIntegerForKey(SHStoredKeys::kCoins, kDefaultCoins);
+    coinBalance_ = engine::UserDefault::getInstance()->getIntegerForKey(SHStoredKeys::kCoins,
+                                                                        BKDefaults::coins);
     engine::AudioEngine::getInstance().playBackgroundMusic("GameBGMusic_2.mp3", true);
 }
 
@@ -204,6 +208,9 @@ void GameLayer::enableTouches() {
 }
 
 void GameLayer::endWave(WaveEnd ending) {
+    if (ending == WaveEnd::Won) {
+        stopPlayControls();
+    }
     if (combat_) {
         combat_->endWave(ending);
     }

@@ -6,14 +6,20 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "Classes/DrawLines.h"
+#include "Classes/EndLevelLayer.h"
 #include "Classes/GameLayer.h"
+#include "Classes/KZTypeWeapon.h"
 #include "Classes/LevelPhase.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/platform/sdl/SdlOffscreenTarget.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "ui/label/QBImageLabelSprite.h"
 
 namespace {
 
@@ -104,6 +110,64 @@ TEST_P(GameSceneScreenshotTest, WaveOneWithSeveralKindsOnBothRoads) {
     EXPECT_GE(kinds.size(), 4u);
     EXPECT_EQ(roads.size(), 2u);
     shot("level_wave1");
+    expectFieldDrawn();
+}
+
+TEST_P(GameSceneScreenshotTest, TheWinPanelWhileItCounts) {
+    writeMixedLevel();
+    ASSERT_NE(play(21).layer, nullptr);
+    tickTo(kPhaseWave1, 10);
+    layer_->setGoldEarned(837);
+    layer_->setKilledCount(layer_->getSchedule().totalZombies);
+    layer_->GameSuccess();
+    frames(36, 1.0f / 60.0f);
+    ticks(4);
+    ASSERT_NE(layer_->getGoldCountLabel()->getText(), "837");
+    shot("level_win_counting");
+    expectFieldDrawn();
+}
+
+TEST_P(GameSceneScreenshotTest, TheFailPanelOnceCounted) {
+    writeMixedLevel();
+    ASSERT_NE(play(21).layer, nullptr);
+    tickTo(kPhaseWave1, 10);
+    layer_->setGoldEarned(37);
+    layer_->GameFail();
+    frames(60, 1.0f / 60.0f);
+    ticks(10);
+    EXPECT_EQ(layer_->getTotalCountLabel()->getText(), "37");
+    shot("level_fail");
+}
+
+TEST_P(GameSceneScreenshotTest, ThePausePanel) {
+    writeMixedLevel();
+    ASSERT_NE(play(21).layer, nullptr);
+    tickTo(kPhaseWave1, 80);
+    tapNode(layer_->getPauseButton());
+    frames(50, 1.0f / 60.0f);
+    ASSERT_TRUE(engine::Director::getInstance().isPaused());
+    shot("level_pause");
+}
+
+TEST_P(GameSceneScreenshotTest, AKnifeSwipe) {
+    writeMixedLevel();
+    ASSERT_NE(play(21).layer, nullptr);
+    tickTo(kPhaseWave1, 80);
+    tapWeaponButton(KZTypeWeaponKnife);
+    // A curved stroke down and to the left, still under the finger.
+    std::vector<engine::Point> stroke;
+    for (int i = 0; i < 16; ++i) {
+        const float t = static_cast<float>(i) / 15.0f;
+        stroke.emplace_back(420.0f - 80.0f * t, 230.0f - 80.0f * t + 30.0f * t * (1.0f - t));
+    }
+    swipe(stroke, false);
+    ASSERT_GE(layer_->getKnifeTrail()->getPointCount(), 12);
+    shot("level_knife_swipe");
+}
+
+TEST_P(GameSceneScreenshotTest, TheClosingScene) {
+    engine::Director::getInstance().runWithScene(EndLevelLayer::scene());
+    shot("closing_scene");
     expectFieldDrawn();
 }
 
