@@ -1,21 +1,31 @@
 #include "Classes/UI/KZNoMoreLifeDlg.h"
 
-#include <cstdio>
-
+#include "Classes/KZBuildSettings.h"
 #include "Classes/UI/KZScreenParts.h"
 #include "Classes/UI/KZShopCell.h"
+#include "Classes/UI/KZTextFill.h"
+#include "bridge/DDFacebook.h"
+#include "bridge/DDWeixin.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/UserDefault.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "server/BKDataShare.h"
+#include "server/BKDefaults.h"
 #include "support/layout/SHPlatform.h"
 #include "support/locale/SHLanguages.h"
+#include "support/store/SHStoredKeys.h"
+#include "ui/dialog/SHDialogQueue.h"
 #include "ui/widget/BRUtility.h"
 #include "ui/widget/SHSpriteFile.h"
 
 namespace {
 
-const char* const kCountdownKey = "KZNoMoreLifeDlg::updateCountdown";
+constexpr const char* kCountdownKey = "KZNoMoreLifeDlg::updateCountdown";
+constexpr const char* kLoggedInNotification = "NOTIFICATION_FACEBOOK_LOGGEDIN";
+constexpr const char* kWeixinMessage =
+    "您可以分享到微信朋友圈获取%d条生命,或者你也可以购买生命包立即继续游戏.";
 
 std::string text(const char* key) {
     return SHLanguages::curLanguages()->valueForString(key);
@@ -29,6 +39,11 @@ engine::LabelTTF* boxLabel(const std::string& shown, float size, float width, fl
 std::string countdownText() {
     return text("Next Life") + "  " +
            BKDataShare::formatlastTime(BKDataShare::shareData()->getLastTimeOfLifeCountdown());
+}
+
+bool weixinCanPost() {
+    return SHLanguages::curLanguages()->getLanguageType() == SHLanguages::kChinese &&
+           DDWeixin::isInstalled() && DDWeixin::isTimeLineSupported();
 }
 
 }  // namespace
@@ -47,16 +62,20 @@ bool KZNoMoreLifeDlg::init() {
     const float cx = device.width / 2.0f;
     const float cy = device.height / 2.0f;
     const bool livesLeft = BKDataShare::shareData()->lives() > 0;
+    weixinMode_ = weixinCanPost();
 
     engine::Sprite* background = SHSpriteFile::create("shoufabar1.png");
     picture_ =
         SHSpriteFile::create(KZScreenParts::localised(livesLeft ? "getmore.png" : "nomore.png"));
     engine::Sprite* heart = SHSpriteFile::create("licon.png");
+    serviceIcon_ = SHSpriteFile::create(weixinMode_ ? "weixin.png" : "facebook.png");
+    engine::MenuItemSprite* ask = KZScreenParts::localisedButton(
+        "af1.png", "af2.png", [this](engine::Ref* sender) { OnConnect(sender); });
     engine::MenuItemSprite* shop = KZScreenParts::localisedButton(
         "lf1.png", "lf2.png", [this](engine::Ref* sender) { OnLife(sender); });
     engine::MenuItemSprite* close =
         KZScreenParts::button("x1.png", "x2.png", [this](engine::Ref* sender) { OnClose(sender); });
-    if (!background || !picture_ || !heart || !shop || !close) {
+    if (!background || !picture_ || !heart || !serviceIcon_ || !ask || !shop || !close) {
         return false;
     }
     background->setPosition(cx, cy);
@@ -67,10 +86,13 @@ bool KZNoMoreLifeDlg::init() {
     heart->setPosition(cx, cy + u(63.0f));
     addChild(heart);
 
-    messageLabel_ = boxLabel(
-        text("You can ask your friends for extra lives or buy a full set instantly to continue "
-             "playing."),
-        u(12.0f), u(200.0f), u(60.0f));
+    const std::string message =
+        weixinMode_
+            ? KZTextFill::fillIn(kWeixinMessage, std::to_string(BKDefaults::weixinPlusLives))
+            : text(
+                  "You can ask your friends for extra lives or buy a full set instantly "
+                  "to continue playing.");
+    messageLabel_ = boxLabel(message, u(12.0f), u(200.0f), u(60.0f));
     messageLabel_->setColor({255, 255, 255});
     messageLabel_->setPosition(cx, cy + u(20.0f));
     addChild(messageLabel_);
@@ -79,14 +101,23 @@ bool KZNoMoreLifeDlg::init() {
     countdownLabel_->setPosition(cx, cy - u(30.0f));
     addChild(countdownLabel_);
 
+    ask->setPosition(cx - u(55.0f), cy - u(80.0f));
     shop->setPosition(cx + u(55.0f), cy - u(80.0f));
     const engine::Size panel = background->getContentSize();
     close->setAnchorPoint({1.0f, 1.0f});
     close->setPosition(cx + panel.width / 2.0f + u(10.0f), cy + panel.height / 2.0f + u(10.0f));
-    addChild(KZScreenParts::menuAtOrigin({shop, close}));
-    char lives[16];
-    std::snprintf(lives, sizeof lives, "+%u", KZShopCell::kLivesForSale);
-    engine::LabelTTF* shopLabel = boxLabel(lives, u(16.0f), u(200.0f), u(50.0f));
+    addChild(KZScreenParts::menuAtOrigin({ask, shop, close}));
+
+    const engine::Point askAt = ask->getPosition();
+    serviceIcon_->setScale(0.6f);
+    serviceIcon_->setPosition(askAt.x - u(33.0f), askAt.y);
+    addChild(serviceIcon_);
+    askLabel_ =
+        boxLabel(text(weixinMode_ ? "分享到微信" : "Ask friends"), u(12.0f), u(100.0f), u(50.0f));
+    askLabel_->setPosition(askAt.x + u(12.0f), askAt.y);
+    addChild(askLabel_);
+    engine::LabelTTF* shopLabel =
+        boxLabel("+" + std::to_string(KZShopCell::kLivesForSale), u(16.0f), u(200.0f), u(50.0f));
     shopLabel->setColor({0, 0, 0});
     shopLabel->setPosition(cx + u(63.0f), cy - u(80.0f));
     addChild(shopLabel);
@@ -117,6 +148,172 @@ void KZNoMoreLifeDlg::updateCountdown(float /*seconds*/) {
     }
 }
 
+void KZNoMoreLifeDlg::later(const char* key, void (KZNoMoreLifeDlg::*step)()) {
+    scheduleOnce([this, step](float) { (this->*step)(); }, key, 0.0f);
+}
+
+void KZNoMoreLifeDlg::OnConnect(engine::Ref* /*sender*/) {
+    KZScreenParts::playClick();
+    if (weixinMode_) {
+        DDWeixin::shareAppLink(this, text("Gravelurk").c_str(),
+                               text("Gravelurk is awesome, do you want to try it now?").c_str(),
+                               KZBuildSettings::kStorePageUrl, kDDWXSceneTimeline);
+        return;
+    }
+    if (DDFacebook::isSessionOpen() && engine::UserDefault::getInstance()->getBoolForKey(
+                                           SHStoredKeys::kAcquireFbFriendList, false)) {
+        sendFacebookRequest();
+        return;
+    }
+    BRUtility::showActivity(true, text("Please wait a moment..."), true);
+    DDFacebook::login(this);
+}
+
+void KZNoMoreLifeDlg::sendFacebookRequest() {
+    DDFacebook::sendRequest(
+        "", "", "", text("I'm out of lives, could you please send me one?").c_str(), "", this);
+}
+
+void KZNoMoreLifeDlg::fbLoginDidFinish(const std::string& userId, const std::string& name,
+                                       const std::string& pictureUrl, const std::string& /*unused*/,
+                                       const std::string& accessToken, double expiration) {
+    facebookUid_ = userId;
+    facebookName_ = name;
+    accessToken_ = accessToken;
+    expirationDate_ = expiration;
+    engine::UserDefault* preferences = engine::UserDefault::getInstance();
+    preferences->setStringForKey(SHStoredKeys::kFacebookNick, name);
+    preferences->setStringForKey(SHStoredKeys::kFacebookHeadUrl, pictureUrl);
+    preferences->flush();
+    DDFacebook::getFriends(this);
+}
+
+void KZNoMoreLifeDlg::fbGetFriendsDidFinish(const std::vector<DDFBFriend>& friends) {
+    bindRecord_ = BKDataSendBindFacebook();
+    bindRecord_.fillData(facebookUid_, facebookName_, accessToken_, expirationDate_, friends);
+    upload_.setDelegate(this);
+    upload_.uploadFacebook(bindRecord_);
+}
+
+void KZNoMoreLifeDlg::uploadFacebookDidFinish(const BKDataRcvBindFacebook& result,
+                                              BKNetInterface*) {
+    if (result.status != 1) {
+        later("KZNoMoreLifeDlg::loginErrorDialog", &KZNoMoreLifeDlg::loginErrorDialog);
+        return;
+    }
+    engine::UserDefault* preferences = engine::UserDefault::getInstance();
+    preferences->setBoolForKey(SHStoredKeys::kAcquireFbFriendList, true);
+    preferences->flush();
+    scheduleOnce(
+        [this](float) {
+            BRUtility::hideActivity();
+            engine::NotificationCenter::getInstance().postNotification(kLoggedInNotification);
+            BKDataShare::shareData()->StartLifeSchedule();
+            sendFacebookRequest();
+        },
+        "KZNoMoreLifeDlg::uploadFacebookDidFinishUI", 0.0f);
+}
+
+void KZNoMoreLifeDlg::fbLoginDidFailed(const std::string& /*error*/) {
+    later("KZNoMoreLifeDlg::loginErrorDialog", &KZNoMoreLifeDlg::loginErrorDialog);
+}
+
+void KZNoMoreLifeDlg::fbGetFriendsDidFailed(const std::string& /*error*/) {
+    later("KZNoMoreLifeDlg::loginErrorDialog", &KZNoMoreLifeDlg::loginErrorDialog);
+}
+
+void KZNoMoreLifeDlg::fbSendRequstDidFinish(const std::string& result) {
+    recipients_ = result;
+    if (recipients_ == "[]") {
+        return;
+    }
+    scheduleOnce(
+        [this](float) {
+            BRUtility::showActivity(true, text("Please wait a moment..."), true);
+            askRecord_ = BKDataSendAskLife();
+            askRecord_.fillData();
+            askRecord_.ids = recipients_;
+            lives_.setDelegate(this);
+            lives_.askLife(askRecord_);
+        },
+        "KZNoMoreLifeDlg::askLife", 0.0f);
+}
+
+void KZNoMoreLifeDlg::fbSendRequstDidFailed(const std::string& /*error*/) {
+    later("KZNoMoreLifeDlg::sendErrorDialog", &KZNoMoreLifeDlg::sendErrorDialog);
+}
+
+void KZNoMoreLifeDlg::askLifeDidFinish(const BKDataRcv& result, BKNetInterface*) {
+    if (result.status != 1) {
+        later("KZNoMoreLifeDlg::sendErrorDialog", &KZNoMoreLifeDlg::sendErrorDialog);
+        return;
+    }
+    scheduleOnce(
+        [this](float) {
+            BRUtility::hideActivity();
+            requestSentDialog_ = KZDialog::create(
+                text("Tips").c_str(), text("Request has been sent"), KZDialog::kButtonOK, this);
+            SHUI::SHDialogQueue::shareQueue()->insertDialog(requestSentDialog_.get(), 0);
+        },
+        "KZNoMoreLifeDlg::requestSent", 0.0f);
+}
+
+void KZNoMoreLifeDlg::loginErrorDialog() {
+    errorDialog("Error occurs while facebook's authorization, please retry.");
+}
+
+void KZNoMoreLifeDlg::sendErrorDialog() {
+    errorDialog("Send request failed, please retry.");
+}
+
+void KZNoMoreLifeDlg::errorDialog(const char* message) {
+    BRUtility::hideActivity();
+    errorDialog_ = KZDialog::create(text("Tips").c_str(), text(message),
+                                    KZDialog::kButtonOK | KZDialog::kButtonCancel, this);
+    SHUI::SHDialogQueue::shareQueue()->insertDialog(errorDialog_.get(), 0);
+}
+
+void KZNoMoreLifeDlg::dialogWillCloseWithButton(KZDialog* dialog, int button) {
+    if (!dialog) {
+        return;
+    }
+    if (dialog == requestSentDialog_.get()) {
+        close();
+    } else if (dialog == errorDialog_.get() && button == KZDialog::kClickedOK) {
+        OnConnect(nullptr);
+    }
+}
+
+void KZNoMoreLifeDlg::shareAppLinkDidFinished(DDWXErrCode code, const char* message) {
+    if (code == kDDWXErrCodeUserCancel) {
+        return;
+    }
+    shareCode_ = code;
+    if (code != kDDWXSuccess) {
+        shareMessage_ = message && *message ? message : text("Send request failed, please retry.");
+    }
+    later("KZNoMoreLifeDlg::shareAppLinkDidFinishedUI",
+          &KZNoMoreLifeDlg::shareAppLinkDidFinishedUI);
+}
+
+void KZNoMoreLifeDlg::shareAppLinkDidFinishedUI() {
+    const std::string tips = text("Tips");
+    if (shareCode_ != kDDWXSuccess) {
+        BRUtility::alert(tips.c_str(), shareMessage_, KZDialog::kButtonOK, nullptr);
+        return;
+    }
+    BKDataShare* share = BKDataShare::shareData();
+    if (share->lives() < BKDefaults::fullLives) {
+        share->lifeIncrease(BKDefaults::weixinPlusLives);
+        BRUtility::alert(tips.c_str(),
+                         KZTextFill::fillIn(text("You have got %u lives"),
+                                            std::to_string(BKDefaults::weixinPlusLives)),
+                         KZDialog::kButtonOK, nullptr);
+    } else {
+        BRUtility::alert(tips.c_str(), text("Request has been sent"), KZDialog::kButtonOK, nullptr);
+    }
+}
+
 void KZNoMoreLifeDlg::OnLife(engine::Ref* /*sender*/) {
     KZScreenParts::playClick();
     BRUtility::popShop();
@@ -126,4 +323,38 @@ void KZNoMoreLifeDlg::OnClose(engine::Ref* /*sender*/) {
     KZScreenParts::playClick();
     BRUtility::hideActivity();
     close();
+}
+
+void KZNoMoreLifeDlg::stopListening() {
+    if (DDFacebook::delegateFacebook == this) {
+        DDFacebook::delegateFacebook = nullptr;
+    }
+    if (DDWeixin::delegate == this) {
+        DDWeixin::delegate = nullptr;
+    }
+    lives_.setDelegate(nullptr);
+    lives_.cancelAskLife();
+    upload_.setDelegate(nullptr);
+    upload_.cancelUploadFacebook();
+    for (KZDialog* alert : {errorDialog_.get(), requestSentDialog_.get()}) {
+        if (alert) {
+            alert->setDelegate(nullptr);
+        }
+    }
+    for (const char* key :
+         {"KZNoMoreLifeDlg::loginErrorDialog", "KZNoMoreLifeDlg::sendErrorDialog",
+          "KZNoMoreLifeDlg::uploadFacebookDidFinishUI", "KZNoMoreLifeDlg::askLife",
+          "KZNoMoreLifeDlg::requestSent", "KZNoMoreLifeDlg::shareAppLinkDidFinishedUI"}) {
+        unschedule(key);
+    }
+}
+
+void KZNoMoreLifeDlg::close() {
+    stopListening();
+    SHUI::SHDialogBase::close();
+}
+
+void KZNoMoreLifeDlg::cleanup() {
+    stopListening();
+    SHUI::SHDialogBase::cleanup();
 }

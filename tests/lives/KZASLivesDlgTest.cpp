@@ -54,6 +54,14 @@ protected:
         frames(30);
     }
 
+    // No poll the success restarted answers into the next case.
+    void settle() {
+        BKDataShare::shareData()->StopLifeSchedule();
+        ASSERT_TRUE(
+            frameUntil([] { return SHSupports::SHHttpRequest::runningWorkerCount() == 0; }));
+        frames(2);
+    }
+
     std::map<std::string, int> posted_;
     std::size_t listedAtEnd_ = 99;
 };
@@ -166,7 +174,7 @@ TEST_F(KZASLivesDlgTest, AcceptingFillsTheStockUpToTheFullMarkAndNamesWhatTheSer
         EXPECT_EQ(topDialog(), nullptr) << "OK on the success closes the lives dialog too";
         // The polls started again.
         EXPECT_TRUE(frameUntil([&] { return requestsTo("friend/givelife/list/v1.0") >= 1; }));
-        polled({}, {});
+        settle();
     }
 }
 
@@ -222,6 +230,7 @@ TEST_F(KZASLivesDlgTest, AFailedRequestKeepsListsLivesAndTicksAndMayBeTriedAgain
         EXPECT_EQ(lives(), c.accept ? 5 : 3);
         answerTopAlert(true);
         EXPECT_EQ(topDialog(), nullptr);
+        settle();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/UI/KZASLivesDlg.h"
 #include "Classes/UI/KZAcceptLivesTableLayer.h"
 #include "Classes/UI/KZLifeCell.h"
+#include "Classes/UI/KZNoMoreLifeDlg.h"
 #include "engine/core/Director.h"
 #include "engine/platform/sdl/SdlOffscreenTarget.h"
 #include "engine/platform/sdl/SdlServices.h"
@@ -18,6 +19,8 @@
 
 namespace lives {
 namespace {
+
+constexpr const char* kWeixinProfile = R"({"weixin": {"installed": true, "timeline": true}})";
 
 class LivesScreenshotTest : public LivesTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -62,6 +65,18 @@ protected:
     engine::SdlServices services_;
     std::unique_ptr<engine::SdlOffscreenTarget> target_;
 };
+
+TEST_P(LivesScreenshotTest, OutOfLives) {
+    ASSERT_NE(target_, nullptr);
+    platform(std::string(GetParam()) == "zh" ? kWeixinProfile : "", GetParam());
+    storeLives(0);
+    BKDataShare::shareData()->lifeUpdate(0.0f);
+    clock().seconds += 125;
+    KZNoMoreLifeDlg* dialog = show(KZNoMoreLifeDlg::create());
+    frames(70);
+    EXPECT_EQ(dialog->isWeixinMode(), std::string(GetParam()) == "zh");
+    shot("out_of_lives");
+}
 
 TEST_P(LivesScreenshotTest, AcceptAndSend) {
     ASSERT_NE(target_, nullptr);
