@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: the normal build, the address/undefined-behaviour build, the threading tests
-# under ThreadSanitizer, then the fuzz targets. Each phase's time is printed at its end.
+# Runs every test: the normal build, the address/undefined-behaviour build, the game server on
+# PostgreSQL, the threading tests under ThreadSanitizer, then the fuzz targets. Each phase's time is printed at its end.
 source "$(dirname "${BASH_SOURCE[0]}")/dev-env.sh"
 install_missing_packages
 start=$(date +%s)
@@ -20,6 +20,12 @@ for preset in default asan; do
     ctest --preset "$preset" -j "$(test_jobs)"
     phase_done "$preset"
 done
+
+# The game server's tests against PostgreSQL, on a cluster started for them and removed after;
+# the default phase ran them on SQLite and skipped these.
+echo "=== game server on PostgreSQL"
+"$GRAVELURK_ROOT/tools/with-postgres.sh" ctest --preset default -j "$(test_jobs)" -R '/postgresql$'
+phase_done postgresql
 
 # Only the engine's suite is built and only its threading tests run: they are the ones with
 # threads, and the whole suite under TSan would cost CI minutes for nothing.
