@@ -7,6 +7,7 @@ namespace gravelurk {
 // What gravelurk was asked to do on its command line.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool selfCheck = false;
     bool headless = false;
     bool fullscreen = false;
@@ -20,6 +21,8 @@ struct CommandLine {
     std::string resourceDir;
     // Where preferences and caches go; empty uses the desktop's data folder.
     std::string dataDir;
+    // The game server's base address; empty uses the build's (the local server of tools/run.sh).
+    std::string serverURL;
     // A two-letter language code that replaces the locale's; empty follows the locale.
     std::string language;
     // --play C-L: chapter and level as the player counts them (from 1); 0 shows the demo.
@@ -30,9 +33,13 @@ struct CommandLine {
 };
 
 // False with a message for the player when an argument is unknown, lacks its value or has a
-// value out of range.
+// value out of range. --help and --version only set their flags: the caller prints.
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 
-extern const char kUsage[];
+// The --help text, listing every option parseCommandLine reads.
+std::string commandLineUsage();
+
+// "gravelurk 0.1.0", the --version line.
+std::string commandLineVersion();
 
 }  // namespace gravelurk

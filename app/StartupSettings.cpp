@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/FileUtils.h"
+#include "server/net/BKNetWrapper.h"
 #include "support/locale/SHDeviceLanguage.h"
 
 namespace gravelurk {
@@ -33,6 +34,9 @@ bool applyStartupSettings(const CommandLine& options, const std::string& default
     files->setSearchPaths({options.resourceDir.empty() ? defaultResources : options.resourceDir});
     files->setWritablePath(options.dataDir);
     SHDeviceLanguage::setOverride(options.language);
+    if (!options.serverURL.empty()) {
+        BKNetWrapper::setBaseURL(options.serverURL);
+    }
     return true;
 }
 

@@ -102,11 +102,16 @@ int main(int argc, char** argv) {
     gravelurk::CommandLine options;
     std::string error;
     if (!gravelurk::parseCommandLine(argc, argv, options, error)) {
-        std::fprintf(stderr, "gravelurk: %s\n%s", error.c_str(), gravelurk::kUsage);
+        std::fprintf(stderr, "gravelurk: %s\nRun with --help for the list of options.\n",
+                     error.c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(gravelurk::kUsage, stdout);
+        std::fputs(gravelurk::commandLineUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(gravelurk::commandLineVersion().c_str());
         return 0;
     }
     if (options.selfCheck) {

@@ -27,9 +27,10 @@ echo "=== game server on PostgreSQL"
 "$GRAVELURK_ROOT/tools/with-postgres.sh" ctest --preset default -j "$(test_jobs)" -R '/postgresql$'
 phase_done postgresql
 
-# Only the engine's suite is built and only its threading tests run: they are the ones with
-# threads, and the whole suite under TSan would cost CI minutes for nothing.
-echo "=== build and test: tsan (threading tests)"
+# Only the suites with threads are built and only their threaded tests run (the engine's
+# threading tests, the HTTP worker, downloads and web images): the whole suite under TSan would
+# cost CI minutes for nothing.
+echo "=== build and test: tsan (threading and HTTP tests)"
 build_preset tsan
 ctest --preset tsan -j "$(test_jobs)"
 phase_done tsan

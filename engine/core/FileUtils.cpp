@@ -97,6 +97,23 @@ bool FileUtils::isContainedName(const std::string& name) {
     return true;
 }
 
+std::string FileUtils::nameFromDataFile(const std::string& name, const std::string& origin) {
+    // Tools on Windows write drive letters and backslashes.
+    const bool windowsPath =
+        name.find('\\') != std::string::npos || (name.size() > 1 && name[1] == ':');
+    if (name.empty() || (isContainedName(name) && !windowsPath)) {
+        return name;
+    }
+    const std::string base = name.substr(name.find_last_of("/\\") + 1);
+    if (!isContainedName(base)) {
+        logError(origin + ": file name \"" + name + "\" refused, it leaves the resources");
+        return {};
+    }
+    logWarning(origin + ": file name \"" + name + "\" leaves the resources; looking for " + base +
+               " instead");
+    return base;
+}
+
 // Full paths are normalised so that one file always gives one path, which caches key by.
 std::string FileUtils::resolve(const std::string& name) const {
     if (name.empty() || name.find('\0') != std::string::npos) {
@@ -126,14 +143,6 @@ std::string FileUtils::fullPathForFilename(const std::string& name) {
                                                     : "the name leaves the search paths");
     }
     return path;
-}
-
-std::string FileUtils::fullPathForUntrustedName(const std::string& name) {
-    if (!isContainedName(name)) {
-        logError("file \"" + name + "\" refused: only names inside the resources are allowed");
-        return {};
-    }
-    return fullPathForFilename(name);
 }
 
 bool FileUtils::isFileExist(const std::string& name) {

@@ -27,9 +27,6 @@ public:
     // while popups are on, told to the player in a message box. A relative name may not climb
     // out of the search paths with "..".
     std::string fullPathForFilename(const std::string& name);
-    // The same for a name taken from a file or the network: only relative names that stay
-    // inside the search paths are looked up; anything else is refused with a logged reason.
-    std::string fullPathForUntrustedName(const std::string& name);
     // Whether fullPathForFilename would find the file; reports nothing.
     bool isFileExist(const std::string& name);
     // The whole file, or empty when it is missing or unreadable (with a logged reason). Text
@@ -52,6 +49,12 @@ public:
     // Relative, with no ".." part and no NUL: a name that cannot leave the folder it is looked
     // up in.
     static bool isContainedName(const std::string& name);
+    // The one rule for a file name read from a data file (a sheet's texture, a particle's
+    // image): a contained name is used as it is; any other, absolute as an artist's own machine
+    // writes it or climbing out with "..", is never opened as given: only its base name is
+    // looked for, and the log says so (origin names the data file). Empty, with a logged
+    // reason, when not even a base name is left.
+    static std::string nameFromDataFile(const std::string& name, const std::string& origin);
 
 private:
     FileUtils();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -171,6 +172,17 @@ bool Image::initWithRawData(std::vector<std::uint8_t> rgba, int width, int heigh
     width_ = width;
     height_ = height;
     return true;
+}
+
+void Image::unpremultiplyAlpha() {
+    for (std::size_t at = 0; at + 3 < pixels_.size(); at += 4) {
+        const unsigned alpha = pixels_[at + 3];
+        for (std::size_t channel = at; channel < at + 3; ++channel) {
+            const unsigned straight =
+                alpha == 0 ? 0 : (pixels_[channel] * 255u + alpha / 2) / alpha;
+            pixels_[channel] = static_cast<std::uint8_t>(std::min(straight, 255u));
+        }
+    }
 }
 
 bool Image::saveToPNG(const std::string& path) const {

@@ -31,6 +31,10 @@ public:
     int getHeight() const { return height_; }
     const std::vector<std::uint8_t>& getData() const { return pixels_; }
 
+    // For pictures saved with premultiplied colour: divides each colour by its alpha, giving
+    // the straight alpha the engine draws with.
+    void unpremultiplyAlpha();
+
     // Writes the picture as a PNG file; false (logged) when there is nothing to write or the
     // file cannot be made.
     bool saveToPNG(const std::string& path) const;

@@ -160,6 +160,10 @@ Container* containerFromFile(const std::string& name) {
 }  // namespace
 
 Ref* PlistReader::parse(std::string_view document, std::string& reason) {
+    if (document.starts_with("bplist")) {
+        reason = "binary property list: not supported (save it as XML)";
+        return nullptr;
+    }
     // The <plist> wrapper is one XML level above the values.
     const XmlParser::Result parsed = XmlParser::parse(document, kMaxDepth + 1);
     if (!parsed.ok) {

@@ -28,6 +28,9 @@ public:
                 const auto* text = std::get_if<std::string>(&entry.key);
                 const std::string key =
                     text ? *text : std::to_string(std::get<std::intptr_t>(entry.key));
+                if (!XmlParser::canCarry(key)) {
+                    return fail(uncarried("a key"));
+                }
                 out_ += indent + "  <key>" + XmlParser::escape(key) + "</key>\n";
                 if (!write(entry.value.get(), depth + 1)) {
                     return false;
@@ -43,6 +46,9 @@ public:
             }
             out_ += indent + "</array>\n";
         } else if (const auto* string = dynamic_cast<const String*>(value)) {
+            if (!XmlParser::canCarry(string->getString())) {
+                return fail(uncarried("a string"));
+            }
             out_ += indent + "<string>" + XmlParser::escape(string->getString()) + "</string>\n";
         } else if (const auto* integer = dynamic_cast<const Integer*>(value)) {
             out_ += indent + "<integer>" + std::to_string(integer->getValue()) + "</integer>\n";
@@ -64,6 +70,12 @@ public:
     const std::string& reason() const { return reason_; }
 
 private:
+    // A property list has no escape for such bytes; a file the reader would refuse is worse
+    // than no file.
+    static std::string uncarried(const std::string& what) {
+        return what + " holds bytes XML cannot carry (not UTF-8, or a control character)";
+    }
+
     bool fail(std::string reason) {
         reason_ = std::move(reason);
         return false;

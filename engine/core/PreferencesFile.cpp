@@ -1,5 +1,9 @@
 #include "engine/core/PreferencesFile.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Base64.h"
 #include "engine/core/XmlParser.h"
 
 namespace engine {
@@ -7,6 +11,36 @@ namespace {
 constexpr std::string_view kRootName = "preferences";
 constexpr std::string_view kEntryName = "entry";
 constexpr int kMaxDepth = 4;
+constexpr std::string_view kBase64 = "base64";
+
+bool decodeBase64(std::string_view text, std::string& out) {
+    std::vector<std::uint8_t> bytes;
+    if (!Base64::decode(text, bytes)) {
+        return false;
+    }
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+std::string encodeBase64(std::string_view text) {
+    return Base64::encode(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+// The key and value of one <entry>, decoded when the entry says it is in Base64.
+bool readEntry(const XmlElement& entry, std::string& key, std::string& value) {
+    const std::string* keyText = entry.attribute("key");
+    if (entry.name != kEntryName || !keyText || !entry.children.empty()) {
+        return false;
+    }
+    const std::string* encoding = entry.attribute("encoding");
+    if (!encoding) {
+        key = *keyText;
+        value = entry.text;
+        return true;
+    }
+    return *encoding == kBase64 && decodeBase64(*keyText, key) && decodeBase64(entry.text, value);
+}
+
 }  // namespace
 
 bool PreferencesFile::read(std::string_view document, Entries& entries, std::string& reason) {
@@ -21,13 +55,14 @@ bool PreferencesFile::read(std::string_view document, Entries& entries, std::str
         return false;
     }
     for (const XmlElement& entry : parsed.root.children) {
-        const std::string* key = entry.attribute("key");
-        if (entry.name != kEntryName || !key || !entry.children.empty()) {
+        std::string key;
+        std::string value;
+        if (!readEntry(entry, key, value)) {
             entries.clear();
             reason = "unexpected <" + entry.name + "> inside <preferences>";
             return false;
         }
-        entries[*key] = entry.text;
+        entries[key] = std::move(value);
     }
     return true;
 }
@@ -36,8 +71,13 @@ std::string PreferencesFile::write(const Entries& entries) {
     std::string document =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<preferences version=\"1\">\n";
     for (const auto& [key, value] : entries) {
-        document += "  <entry key=\"" + XmlParser::escape(key) + "\">" + XmlParser::escape(value) +
-                    "</entry>\n";
+        if (XmlParser::canCarry(key) && XmlParser::canCarry(value)) {
+            document += "  <entry key=\"" + XmlParser::escape(key) + "\">" +
+                        XmlParser::escape(value) + "</entry>\n";
+        } else {
+            document += "  <entry encoding=\"base64\" key=\"" + encodeBase64(key) + "\">" +
+                        encodeBase64(value) + "</entry>\n";
+        }
     }
     document += "</preferences>\n";
     return document;

@@ -11,7 +11,10 @@ namespace engine {
 //   <preferences version="1">
 //     <entry key="SANDBOX_COINS">500</entry>
 //   </preferences>
-// Keys live in an attribute and values in the text, both escaped, so any text survives.
+// Keys live in an attribute and values in the text, both escaped. An entry whose key or value
+// XML cannot carry (bytes that are not UTF-8, control characters) is written as
+//     <entry encoding="base64" key="U0FOREJPWA==">AAE=</entry>
+// with both in Base64, so any bytes survive and the file stays well-formed.
 class PreferencesFile {
 public:
     using Entries = std::map<std::string, std::string>;

@@ -11,6 +11,7 @@
 #include "engine/base/String.h"
 #include "engine/core/ContentScale.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Image.h"
 #include "engine/core/PlistReader.h"
 #include "engine/core/TextureCache.h"
 
@@ -71,6 +72,9 @@ bool numbersFromText(const std::string& text, float* out, std::size_t count) {
     return depth == 0 && found == count;
 }
 
+// The layout of a sheet whose metadata gives no "format": each frame is read by its keys.
+constexpr int kFormatByShape = -1;
+
 struct FrameEntry {
     Rect rect;
     bool rotated = false;
@@ -84,6 +88,9 @@ public:
     FrameReader(const Dictionary& frame, std::string& reason) : frame_(frame), reason_(reason) {}
 
     bool read(int format, FrameEntry& entry) {
+        if (format == kFormatByShape && !formatFromShape(format)) {
+            return false;
+        }
         if (format == 0) {
             return readFormat0(entry);
         }
@@ -116,6 +123,20 @@ public:
     }
 
 private:
+    // Packers that write no "format" leave the frame's own keys to say which layout it is.
+    bool formatFromShape(int& format) {
+        if (frame_.objectForKey("textureRect")) {
+            format = 3;
+        } else if (frame_.objectForKey("frame")) {
+            format = 2;
+        } else if (frame_.objectForKey("x")) {
+            format = 0;
+        } else {
+            return fail("no \"frame\", \"textureRect\" or \"x\" to read it by");
+        }
+        return true;
+    }
+
     bool readFormat0(FrameEntry& entry) {
         for (const char* key : {"x", "y", "width", "height"}) {
             if (!frame_.objectForKey(key)) {
@@ -201,13 +222,33 @@ bool readLayout(const std::string& sheetPath, const Dictionary& sheet, const Dic
         return false;
     }
     const Dictionary* metadata = sheet.dictionaryForKey("metadata");
-    format = metadata ? metadata->intForKey("format", 0) : 0;
+    if (!metadata || !metadata->objectForKey("format")) {
+        format = kFormatByShape;
+        return true;
+    }
+    format = metadata->intForKey("format", 0);
     if (format < 0 || format > 3) {
         logError("sprite sheet " + sheetPath + " not loaded: unknown format " +
                  std::to_string(format));
         return false;
     }
     return true;
+}
+
+// Sheets saved with premultiplied colour are turned to the straight alpha every texture holds,
+// so the ordinary blend draws their edges without a dark fringe. A texture already in the cache
+// is the one shared.
+Texture2D* sheetTexture(const std::string& path, bool premultiplied) {
+    TextureCache* textures = TextureCache::getInstance();
+    if (!premultiplied || textures->textureForKey(path)) {
+        return textures->addImage(path);
+    }
+    Image image;
+    if (!image.initWithImageFile(path)) {
+        return nullptr;
+    }
+    image.unpremultiplyAlpha();
+    return textures->addImage(&image, path);
 }
 
 }  // namespace
@@ -241,27 +282,33 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return false;
     }
     std::string textureName;
+    bool premultiplied = false;
     if (const Dictionary* metadata = sheet->dictionaryForKey("metadata")) {
         textureName = metadata->stringForKey("realTextureFileName");
         if (textureName.empty()) {
             textureName = metadata->stringForKey("textureFileName");
         }
+        premultiplied = metadata->boolForKey("premultiplyAlpha", false);
     }
     // The name comes from the sheet, so it may only point inside the resources.
+    const std::string usableName =
+        FileUtils::nameFromDataFile(textureName, "sprite sheet " + sheetPath);
     std::vector<std::string> candidates;
-    if (FileUtils::isContainedName(textureName)) {
-        candidates.push_back(directoryOf(sheetPath) + textureName);
-        candidates.push_back(textureName);
-    } else if (!textureName.empty()) {
-        logError("sprite sheet " + sheetPath + ": texture name \"" + textureName +
-                 "\" ignored, it leaves the resources");
+    if (!usableName.empty()) {
+        candidates.push_back(directoryOf(sheetPath) + usableName);
+        candidates.push_back(usableName);
     }
     candidates.push_back(withPngExtension(sheetPath));
     for (const std::string& candidate : candidates) {
-        if (files->isFileExist(candidate)) {
-            Texture2D* texture = TextureCache::getInstance()->addImage(candidate);
-            return texture && addFrames(sheetPath, sheet, texture);
+        if (!files->isFileExist(candidate)) {
+            continue;
         }
+        const std::string texturePath = files->fullPathForFilename(candidate);
+        if (texturePath != directoryOf(sheetPath) + textureName) {
+            logInfo("sprite sheet " + sheetPath + ": its texture is " + texturePath);
+        }
+        Texture2D* texture = sheetTexture(texturePath, premultiplied);
+        return texture && addFrames(sheetPath, sheet, texture);
     }
     logError("sprite sheet " + sheetPath + " not loaded: its texture " +
              (textureName.empty() ? withPngExtension(sheetPath) : textureName) + " is missing");

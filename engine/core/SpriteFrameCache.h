@@ -12,7 +12,8 @@ namespace engine {
 class Dictionary;
 
 // Named sprite frames, loaded from sprite-sheet property lists of the common layout: "frames"
-// (one dictionary per frame name) and "metadata" ("format" 0 to 3 and the texture's file name).
+// (one dictionary per frame name) and "metadata" ("format" 0 to 3, the texture's file name,
+// "premultiplyAlpha"). Without a "format" each frame is read by the keys it carries.
 // Rectangles stay in texture pixels; for a rotated frame the rectangle keeps the upright width
 // and height, as sheets list it, and covers height × width pixels of the texture. Offsets and
 // source sizes are turned into points. An entry that cannot be read, or that reaches outside
@@ -22,9 +23,11 @@ public:
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
 
-    // The texture is the one the metadata names ("realTextureFileName", else "textureFileName"),
-    // looked for beside the sheet first, else the sheet's own name with ".png". False (logged)
-    // when nothing could be added; a sheet already loaded is not read again.
+    // The texture is the one the metadata names ("realTextureFileName", else "textureFileName",
+    // under the rule of FileUtils::nameFromDataFile), looked for beside the sheet first, else
+    // the sheet's own name with ".png"; the log names the file used when it is not the one
+    // named. False (logged) when nothing could be added; a sheet already loaded is not read
+    // again.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName);
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);

@@ -1,367 +1,134 @@
 #include "engine/core/XmlParser.h"
 
+#include <expat.h>
+
 #include <algorithm>
-#include <cstdint>
+
+#include "engine/platform/Utf8.h"
 
 namespace engine {
 namespace {
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool isNameChar(char c) {
-    return !isSpace(c) && c != '/' && c != '>' && c != '<' && c != '=' && c != '"' && c != '\'' &&
-           c != '&' && c != '\0';
-}
-
-void appendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
-// Walks the document once, keeping the open elements on an explicit stack.
-class Reader {
+// Builds the element tree on Expat's callbacks. Expat checks well-formedness and UTF-8,
+// normalises line endings and decodes references; what is ours is the tree, the depth limit and
+// the refusal of entity declarations, which no file of ours needs and which are the road to
+// expansion bombs.
+class TreeBuilder {
 public:
-    Reader(std::string_view document, int maxDepth) : doc_(document), maxDepth_(maxDepth) {}
+    explicit TreeBuilder(int maxDepth) : maxDepth_(maxDepth) {}
 
-    XmlParser::Result run() {
+    XmlParser::Result run(std::string_view document) {
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        parser_ = parser;
+        XML_SetUserData(parser, this);
+        XML_SetElementHandler(parser, &TreeBuilder::onStart, &TreeBuilder::onEnd);
+        XML_SetCharacterDataHandler(parser, &TreeBuilder::onText);
+        XML_SetEntityDeclHandler(parser, &TreeBuilder::onEntityDeclaration);
+        XML_SetSkippedEntityHandler(parser, &TreeBuilder::onSkippedEntity);
+        const bool parsed = feed(parser, document);
         XmlParser::Result result;
-        result.ok = readDocument(result.root);
-        if (!result.ok) {
-            result.root = {};
-            result.error = error_;
+        if (parsed && error_.empty()) {
+            result.ok = true;
+            result.root = std::move(root_);
+        } else {
+            result.error = error_.empty() ? describeFailure(parser) : error_;
         }
+        XML_ParserFree(parser);
         return result;
     }
 
 private:
-    bool readDocument(XmlElement& root) {
-        if (startsWith("\xEF\xBB\xBF")) {
-            pos_ += 3;
+    // Expat takes lengths as int; a document larger than that goes in pieces.
+    static bool feed(XML_Parser parser, std::string_view document) {
+        constexpr std::size_t kPiece = 1 << 30;
+        do {
+            const std::size_t length = std::min(document.size(), kPiece);
+            const bool last = length == document.size();
+            if (XML_Parse(parser, document.data(), static_cast<int>(length), last) !=
+                XML_STATUS_OK) {
+                return false;
+            }
+            document.remove_prefix(length);
+        } while (!document.empty());
+        return true;
+    }
+
+    std::string describeFailure(XML_Parser parser) const {
+        const XML_Error code = XML_GetErrorCode(parser);
+        std::string message = XML_ErrorString(code);
+        if (code == XML_ERROR_NO_ELEMENTS && open_.empty() && !sawRoot_) {
+            message = "no root element";
+        } else if ((code == XML_ERROR_NO_ELEMENTS || code == XML_ERROR_UNCLOSED_TOKEN) &&
+                   !open_.empty()) {
+            message += ": the document ends inside <" + open_.back().name + ">";
+        } else if (code == XML_ERROR_TAG_MISMATCH && !open_.empty()) {
+            message += ": an end tag closes <" + open_.back().name + ">";
         }
-        if (!skipMisc(true)) {
-            return false;
+        return message + where(parser);
+    }
+
+    static std::string where(XML_Parser parser) {
+        return " (line " + std::to_string(XML_GetCurrentLineNumber(parser)) + ", column " +
+               std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ")";
+    }
+
+    void refuse(const std::string& message) {
+        if (error_.empty()) {
+            error_ = message + where(parser_);
         }
-        if (atEnd() || doc_[pos_] != '<' || startsWith("</")) {
-            return fail("no root element");
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+        auto* self = static_cast<TreeBuilder*>(data);
+        if (static_cast<int>(self->open_.size()) >= self->maxDepth_) {
+            self->refuse("elements nested deeper than " + std::to_string(self->maxDepth_));
+            return;
         }
-        ++pos_;
-        XmlElement top;
-        bool selfClosing = false;
-        if (!readStartTag(top, selfClosing)) {
-            return false;
+        self->sawRoot_ = true;
+        XmlElement element;
+        element.name = name;
+        for (const XML_Char** pair = attributes; pair[0]; pair += 2) {
+            element.attributes.emplace_back(pair[0], pair[1]);
         }
-        if (selfClosing) {
-            root = std::move(top);
+        self->open_.push_back(std::move(element));
+    }
+
+    static void onEnd(void* data, const XML_Char*) {
+        auto* self = static_cast<TreeBuilder*>(data);
+        XmlElement done = std::move(self->open_.back());
+        self->open_.pop_back();
+        if (self->open_.empty()) {
+            self->root_ = std::move(done);
         } else {
-            std::vector<XmlElement> open;
-            open.push_back(std::move(top));
-            if (!readContent(open, root)) {
-                return false;
-            }
-        }
-        if (!skipMisc(false)) {
-            return false;
-        }
-        return atEnd() || fail("content after the root element");
-    }
-
-    bool readContent(std::vector<XmlElement>& open, XmlElement& root) {
-        while (!open.empty()) {
-            if (atEnd()) {
-                return fail("document ends inside <" + open.back().name + ">");
-            }
-            const char c = doc_[pos_];
-            if (c == '&') {
-                if (!readReference(open.back().text)) {
-                    return false;
-                }
-            } else if (c != '<') {
-                const std::size_t stop = doc_.find_first_of("<&", pos_);
-                const std::size_t end = stop == std::string_view::npos ? doc_.size() : stop;
-                open.back().text.append(doc_.substr(pos_, end - pos_));
-                pos_ = end;
-            } else if (startsWith("<!--")) {
-                if (!skipPast("<!--", "-->", "comment")) {
-                    return false;
-                }
-            } else if (startsWith("<![CDATA[")) {
-                pos_ += 9;
-                const std::size_t end = doc_.find("]]>", pos_);
-                if (end == std::string_view::npos) {
-                    return fail("unterminated CDATA section");
-                }
-                open.back().text.append(doc_.substr(pos_, end - pos_));
-                pos_ = end + 3;
-            } else if (startsWith("<?")) {
-                if (!skipPast("<?", "?>", "processing instruction")) {
-                    return false;
-                }
-            } else if (startsWith("</")) {
-                pos_ += 2;
-                if (!closeElement(open, root)) {
-                    return false;
-                }
-            } else if (startsWith("<!")) {
-                return fail("unexpected declaration inside an element");
-            } else {
-                ++pos_;
-                XmlElement child;
-                bool selfClosing = false;
-                if (!readStartTag(child, selfClosing)) {
-                    return false;
-                }
-                if (selfClosing) {
-                    open.back().children.push_back(std::move(child));
-                } else if (static_cast<int>(open.size()) >= maxDepth_) {
-                    return fail("elements nested deeper than " + std::to_string(maxDepth_));
-                } else {
-                    open.push_back(std::move(child));
-                }
-            }
-        }
-        return true;
-    }
-
-    bool closeElement(std::vector<XmlElement>& open, XmlElement& root) {
-        std::string name;
-        if (!readName(name)) {
-            return false;
-        }
-        skipSpace();
-        if (!consume('>')) {
-            return fail("malformed end tag </" + name + ">");
-        }
-        if (name != open.back().name) {
-            return fail("</" + name + "> closes <" + open.back().name + ">");
-        }
-        XmlElement done = std::move(open.back());
-        open.pop_back();
-        if (open.empty()) {
-            root = std::move(done);
-        } else {
-            open.back().children.push_back(std::move(done));
-        }
-        return true;
-    }
-
-    // Reads from just after '<' to just after '>' or '/>'.
-    bool readStartTag(XmlElement& element, bool& selfClosing) {
-        if (!readName(element.name)) {
-            return false;
-        }
-        while (true) {
-            const bool spaced = skipSpace();
-            if (startsWith("/>")) {
-                pos_ += 2;
-                selfClosing = true;
-                return true;
-            }
-            if (consume('>')) {
-                selfClosing = false;
-                return true;
-            }
-            if (!spaced) {
-                return fail("malformed tag <" + element.name + ">");
-            }
-            std::string attributeName;
-            if (!readName(attributeName)) {
-                return false;
-            }
-            skipSpace();
-            if (!consume('=')) {
-                return fail("attribute " + attributeName + " has no value");
-            }
-            skipSpace();
-            std::string value;
-            if (!readAttributeValue(value)) {
-                return false;
-            }
-            element.attributes.emplace_back(std::move(attributeName), std::move(value));
+            self->open_.back().children.push_back(std::move(done));
         }
     }
 
-    bool readAttributeValue(std::string& out) {
-        if (atEnd() || (doc_[pos_] != '"' && doc_[pos_] != '\'')) {
-            return fail("attribute value is not quoted");
-        }
-        const char quote = doc_[pos_++];
-        while (true) {
-            if (atEnd()) {
-                return fail("unterminated attribute value");
-            }
-            const char c = doc_[pos_];
-            if (c == quote) {
-                ++pos_;
-                return true;
-            }
-            if (c == '<') {
-                return fail("'<' inside an attribute value");
-            }
-            if (c == '&') {
-                if (!readReference(out)) {
-                    return false;
-                }
-            } else {
-                out.push_back(c);
-                ++pos_;
-            }
+    static void onText(void* data, const XML_Char* text, int length) {
+        auto* self = static_cast<TreeBuilder*>(data);
+        if (!self->open_.empty()) {
+            self->open_.back().text.append(text, static_cast<std::size_t>(length));
         }
     }
 
-    bool readReference(std::string& out) {
-        const std::size_t semicolon = doc_.find(';', pos_);
-        if (semicolon == std::string_view::npos || semicolon - pos_ > 12) {
-            return fail("unterminated character reference");
-        }
-        const std::string_view name = doc_.substr(pos_ + 1, semicolon - pos_ - 1);
-        pos_ = semicolon + 1;
-        static constexpr std::pair<std::string_view, char> kNamed[] = {
-            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
-        for (const auto& [entity, character] : kNamed) {
-            if (name == entity) {
-                out.push_back(character);
-                return true;
-            }
-        }
-        if (name.size() < 2 || name[0] != '#') {
-            return fail("unknown entity &" + std::string(name) + ";");
-        }
-        const bool hex = name[1] == 'x';
-        const std::string_view digits = name.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 8) {
-            return fail("malformed character reference");
-        }
-        std::uint32_t code = 0;
-        for (const char d : digits) {
-            std::uint32_t digit = 0;
-            if (d >= '0' && d <= '9') {
-                digit = static_cast<std::uint32_t>(d - '0');
-            } else if (hex && d >= 'a' && d <= 'f') {
-                digit = static_cast<std::uint32_t>(d - 'a' + 10);
-            } else if (hex && d >= 'A' && d <= 'F') {
-                digit = static_cast<std::uint32_t>(d - 'A' + 10);
-            } else {
-                return fail("malformed character reference");
-            }
-            code = code * (hex ? 16u : 10u) + digit;
-        }
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return fail("character reference outside Unicode");
-        }
-        appendUtf8(out, code);
-        return true;
+    static void onEntityDeclaration(void* data, const XML_Char* name, int, const XML_Char*, int,
+                                    const XML_Char*, const XML_Char*, const XML_Char*,
+                                    const XML_Char*) {
+        static_cast<TreeBuilder*>(data)->refuse("declares the entity " + std::string(name) +
+                                                ", and entities are not read");
     }
 
-    bool readName(std::string& out) {
-        const std::size_t start = pos_;
-        while (!atEnd() && isNameChar(doc_[pos_])) {
-            ++pos_;
-        }
-        if (pos_ == start) {
-            return fail("missing name");
-        }
-        out.assign(doc_.substr(start, pos_ - start));
-        return true;
+    // An entity that a DOCTYPE's external subset might declare: unknown, since that is not read.
+    static void onSkippedEntity(void* data, const XML_Char* name, int) {
+        static_cast<TreeBuilder*>(data)->refuse("unknown entity &" + std::string(name) + ";");
     }
 
-    // White space, comments, processing instructions and (before the root) a DOCTYPE.
-    bool skipMisc(bool prolog) {
-        while (true) {
-            skipSpace();
-            if (startsWith("<?")) {
-                if (!skipPast("<?", "?>", "processing instruction")) {
-                    return false;
-                }
-            } else if (startsWith("<!--")) {
-                if (!skipPast("<!--", "-->", "comment")) {
-                    return false;
-                }
-            } else if (prolog && startsWith("<!DOCTYPE")) {
-                if (!skipDoctype()) {
-                    return false;
-                }
-                prolog = false;
-            } else {
-                return true;
-            }
-        }
-    }
-
-    bool skipDoctype() {
-        int bracketDepth = 0;
-        char quote = 0;
-        for (pos_ += 9; !atEnd(); ++pos_) {
-            const char c = doc_[pos_];
-            if (quote) {
-                quote = c == quote ? 0 : quote;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '[') {
-                ++bracketDepth;
-            } else if (c == ']') {
-                bracketDepth = std::max(0, bracketDepth - 1);
-            } else if (c == '>' && bracketDepth == 0) {
-                ++pos_;
-                return true;
-            }
-        }
-        return fail("unterminated DOCTYPE");
-    }
-
-    bool skipPast(std::string_view opener, std::string_view terminator, const char* what) {
-        const std::size_t end = doc_.find(terminator, pos_ + opener.size());
-        if (end == std::string_view::npos) {
-            return fail(std::string("unterminated ") + what);
-        }
-        pos_ = end + terminator.size();
-        return true;
-    }
-
-    bool skipSpace() {
-        const std::size_t start = pos_;
-        while (!atEnd() && isSpace(doc_[pos_])) {
-            ++pos_;
-        }
-        return pos_ != start;
-    }
-
-    bool consume(char c) {
-        if (!atEnd() && doc_[pos_] == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-
-    bool startsWith(std::string_view text) const { return doc_.substr(pos_).starts_with(text); }
-    bool atEnd() const { return pos_ >= doc_.size(); }
-
-    bool fail(const std::string& message) {
-        const std::size_t upTo = std::min(pos_, doc_.size());
-        const auto line =
-            1 + std::count(doc_.begin(), doc_.begin() + static_cast<long>(upTo), '\n');
-        error_ = message + " (line " + std::to_string(line) + ")";
-        return false;
-    }
-
-    std::string_view doc_;
-    std::size_t pos_ = 0;
+    XML_Parser parser_ = nullptr;
     int maxDepth_;
+    std::vector<XmlElement> open_;
+    XmlElement root_;
+    bool sawRoot_ = false;
     std::string error_;
 };
 
@@ -377,7 +144,7 @@ const std::string* XmlElement::attribute(std::string_view attributeName) const {
 }
 
 XmlParser::Result XmlParser::parse(std::string_view document, int maxDepth) {
-    return Reader(document, std::max(1, maxDepth)).run();
+    return TreeBuilder(std::max(1, maxDepth)).run(document);
 }
 
 std::string XmlParser::escape(std::string_view text) {
@@ -409,6 +176,16 @@ std::string XmlParser::escape(std::string_view text) {
         }
     }
     return out;
+}
+
+bool XmlParser::canCarry(std::string_view text) {
+    const std::u32string characters = decodeUtf8(text);
+    const auto isXmlChar = [](char32_t c) {
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+               (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    };
+    return std::all_of(characters.begin(), characters.end(), isXmlChar) &&
+           encodeUtf8(characters) == text;
 }
 
 }  // namespace engine

@@ -19,11 +19,10 @@ struct XmlElement {
     const std::string* attribute(std::string_view attributeName) const;
 };
 
-// A small non-validating XML reader for the files the engine writes and reads itself
-// (preferences, property lists). It understands elements, attributes, the five named entities
-// and numeric character references, comments, processing instructions, a DOCTYPE (internal
-// subsets are skipped, not interpreted) and CDATA sections. It never recurses, and refuses
-// documents nested deeper than maxDepth so that freeing the tree stays shallow too.
+// Reads the XML files the engine writes and reads itself (preferences, property lists) into a
+// tree, with Expat underneath: well-formed UTF-8 (or a declared encoding Expat knows) only,
+// line endings read as LF. Entity declarations are refused, since no such file needs them;
+// documents nested deeper than maxDepth are refused so that freeing the tree stays shallow.
 class XmlParser {
 public:
     struct Result {
@@ -41,6 +40,10 @@ public:
     // entities, and characters a reader would normalise (tabs, line breaks) or that XML cannot
     // carry literally (control characters) become numeric references.
     static std::string escape(std::string_view text);
+
+    // Whether escape()d text reads back the same: valid UTF-8 of characters XML allows, so no
+    // control character other than tab and line breaks.
+    static bool canCarry(std::string_view text);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/RemoveSelf.h"
 #include "engine/ui/EmbeddedImageData.h"
 #include "engine/ui/TextureSource.h"
@@ -19,10 +20,29 @@ float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
-// A number from the file; anything missing, unreadable or not finite is the fallback.
+// No value of a particle file means anything beyond this (points, seconds, degrees, particles
+// a second); bounding every one keeps each particle's arithmetic finite for its whole life.
+constexpr double kLargestValue = 1e6;
+// A particle that would live less than this is never drawn (a frame is 1/60 s), and dividing
+// by its life would blow its rates of change up.
+constexpr float kShortestLife = 1e-3f;
+
+// A number from the file; anything missing or unreadable is the fallback, and a value that is
+// not finite or out of range is refused (fallback) or clamped, with the reason logged.
 float number(const Dictionary* d, const std::string& key, float fallback = 0.0f) {
     const double value = d->doubleForKey(key, fallback);
-    return std::isfinite(value) ? static_cast<float>(value) : fallback;
+    if (std::isnan(value)) {
+        logError("ParticleSystem: " + key + " is not a number; " + std::to_string(fallback) +
+                 " is used");
+        return fallback;
+    }
+    if (std::fabs(value) > kLargestValue) {
+        const double clamped = std::clamp(value, -kLargestValue, kLargestValue);
+        logError("ParticleSystem: " + key + " " + std::to_string(value) +
+                 " is out of range; clamped to " + std::to_string(clamped));
+        return static_cast<float>(clamped);
+    }
+    return static_cast<float>(value);
 }
 
 Color4F clampColor(const Color4F& c) {
@@ -90,7 +110,15 @@ bool ParticleSystem::initWithDictionary(const Dictionary* d) {
 
     // Files rarely give a rate: the usual one keeps the pool full over one lifetime.
     const float rate = number(d, "emissionRate", -1.0f);
-    setEmissionRate(rate >= 0.0f ? rate : (life_.value > 0.0f ? maxParticles / life_.value : 0.0f));
+    setEmissionRate(rate >= 0.0f ? rate
+                                 : (life_.value > 0.0f ? std::min(maxParticles / life_.value,
+                                                                  static_cast<float>(kLargestValue))
+                                                       : 0.0f));
+    if (life_.value + std::fabs(life_.variance) < kShortestLife && emissionRate_ > 0.0f) {
+        logError("ParticleSystem: particleLifespan " + std::to_string(life_.value) + " +/- " +
+                 std::to_string(life_.variance) + " lets no particle live; nothing is emitted");
+        setEmissionRate(0.0f);
+    }
 
     blend_ =
         d->intForKey("blendFuncDestination") == kBlendOne ? BlendMode::Additive : BlendMode::Normal;
@@ -101,7 +129,8 @@ bool ParticleSystem::initWithDictionary(const Dictionary* d) {
 }
 
 bool ParticleSystem::loadTexture(const Dictionary* d) {
-    const std::string fileName = d->stringForKey("textureFileName");
+    const std::string fileName =
+        FileUtils::nameFromDataFile(d->stringForKey("textureFileName"), "ParticleSystem");
     if (!fileName.empty() && TextureSource::current()) {
         texture_ = TextureSource::current()->textureForFile(fileName);
         if (texture_) {
@@ -148,8 +177,8 @@ void ParticleSystem::stopSystem() {
 
 void ParticleSystem::addParticle() {
     Particle p;
-    p.timeToLive = std::max(pick(life_), 0.0f);
-    if (p.timeToLive <= 0.0f) {
+    p.timeToLive = pick(life_);
+    if (p.timeToLive < kShortestLife) {
         return;
     }
     p.position = {sourcePosition_.x + sourceVariance_.x * spread(),
@@ -188,7 +217,10 @@ void ParticleSystem::update(float dt) {
     if (active_ && emissionRate_ > 0.0f) {
         const float interval = 1.0f / emissionRate_;
         emitCounter_ += dt;
-        while (particles_.size() < totalParticles_ && emitCounter_ > interval) {
+        // Attempts, not particles, are counted: a particle whose picked life is too short is
+        // not added, and a frame must still end after at most one pool's worth of tries.
+        for (std::size_t tries = totalParticles_ - particles_.size();
+             tries > 0 && emitCounter_ > interval; --tries) {
             addParticle();
             emitCounter_ -= interval;
         }

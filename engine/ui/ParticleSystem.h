@@ -33,9 +33,12 @@ public:
     // More particles than this in one system is not something a file may ask for.
     static constexpr unsigned kMaxParticlesLimit = 10000;
 
-    // The texture comes from "textureFileName" through the texture source, or else from the
-    // embedded "textureImageData". Null when the dictionary asks for no particles or for too
-    // many; a texture that cannot be found leaves untextured quads (and a logged reason).
+    // The texture comes from "textureFileName" through the texture source (under the rule of
+    // FileUtils::nameFromDataFile), or else from the embedded "textureImageData". Null when the
+    // dictionary asks for no particles or for too many; a texture that cannot be found leaves
+    // untextured quads (and a logged reason). Values no effect needs (beyond a million, not a
+    // number, lives too short to see) are clamped or refused with a logged reason, so that no
+    // file can make a frame cost more than one pool's worth of particles.
     static ParticleSystem* createWithDictionary(const Dictionary* dictionary);
     bool initWithDictionary(const Dictionary* dictionary);
 

@@ -7,12 +7,12 @@
 #include <ctime>
 #include <string_view>
 
-#include <memory>
-
+#include "engine/core/AtomicFile.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Image.h"
 #include "engine/core/TextureCache.h"
 #include "support/SHBuildSecrets.h"
+#include "support/cache/SHBoundedFile.h"
 #include "support/codec/SHAES.h"
 #include "support/codec/SHMd5.h"
 
@@ -39,30 +39,6 @@ std::optional<std::time_t> readableFileTime(const std::string& path) {
     return status.st_mtime;
 }
 
-// A miss is an ordinary answer for a cache, so the engine's "file missing" notice stays off
-// while an entry is read.
-std::optional<std::string> readEntry(const std::string& path) {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(path)) {
-        return std::nullopt;
-    }
-    const bool notify = files->isPopupNotify();
-    files->setPopupNotify(false);
-    std::string bytes = files->getStringFromFile(path);
-    files->setPopupNotify(notify);
-    return bytes;
-}
-
-bool writeEntry(const std::string& path, std::string_view bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                         &std::fclose);
-    if (!file) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    return std::fclose(file.release()) == 0 && written;
-}
-
 }  // namespace
 
 SHCacheManager::SHCacheManager()
@@ -81,8 +57,10 @@ std::string SHCacheManager::fullFilePathForURL(const std::string& text) const {
     return getCachePath() + keyForURL(text);
 }
 
+// Read directly rather than through the engine's file utilities, so that a miss, an ordinary
+// answer for a cache, never tells the player a file is missing.
 std::optional<std::string> SHCacheManager::getDataForKey(const std::string& key) const {
-    return readEntry(fullFilePathForURL(key));
+    return SHBoundedFile::read(fullFilePathForURL(key), maxEntryBytes_);
 }
 
 bool SHCacheManager::getDataForKey(const std::string& key, std::string& data,
@@ -110,15 +88,16 @@ bool SHCacheManager::writeDataForKey(const std::string& key, const unsigned char
         return false;
     }
     const std::string_view view(reinterpret_cast<const char*>(bytes), bytes ? count : 0);
-    return writeEntry(fullFilePathForURL(key), view);
+    return engine::AtomicFile::write(fullFilePathForURL(key), view);
 }
 
 bool SHCacheManager::writeDataForKey(const std::string& key, const std::string& data,
                                      bool enciphered) {
     if (!enciphered) {
-        return writeEntry(fullFilePathForURL(key), data);
+        return engine::AtomicFile::write(fullFilePathForURL(key), data);
     }
-    return writeEntry(fullFilePathForURL(key), SHAES::encrypt(data, cipherKey(), cipherIv()));
+    return engine::AtomicFile::write(fullFilePathForURL(key),
+                                     SHAES::encrypt(data, cipherKey(), cipherIv()));
 }
 
 bool SHCacheManager::isDataExpiredForKey(const std::string& key, long maxAgeSeconds) const {
@@ -154,8 +133,19 @@ engine::Texture2D* SHCacheManager::texture2DForURL(const std::string& url) const
     return image ? textures->addImage(image, key) : nullptr;
 }
 
+// Written beside the entry and renamed over it, as every entry is, so no reader sees half a
+// picture.
 bool SHCacheManager::saveImageByUrl(const engine::Image* image, const std::string& url) const {
-    return image && image->saveToPNG(fullFilePathForURL(url));
+    if (!image) {
+        return false;
+    }
+    const std::string path = fullFilePathForURL(url);
+    const std::string temporary = engine::AtomicFile::temporaryPathFor(path);
+    if (image->saveToPNG(temporary) && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    std::remove(temporary.c_str());
+    return false;
 }
 
 bool SHCacheManager::deleteDataForKey(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,17 +26,22 @@ public:
     // Entries are cache path + file name, so the path ends with "/".
     virtual void setCachePath(const std::string& cachePath) { cachePath_ = cachePath; }
 
+    // Entries larger than this read as missing, so a huge file never fills memory.
+    static constexpr std::size_t kDefaultMaxEntryBytes = 4u << 20;
+    std::size_t getMaxEntryBytes() const { return maxEntryBytes_; }
+    void setMaxEntryBytes(std::size_t bytes) { maxEntryBytes_ = bytes; }
+
     static std::string keyForURL(const std::string& text);
     std::string fullFilePathForURL(const std::string& text) const;
 
-    // The entry's bytes; none when it cannot be read.
+    // The entry's bytes; none when it cannot be read or is larger than the limit.
     std::optional<std::string> getDataForKey(const std::string& key) const;
     // Appends the entry's bytes, deciphered when asked, to data. True when at least one byte
     // was read and, for an enciphered entry, it was whole cipher blocks.
     bool getDataForKey(const std::string& key, std::string& data, bool enciphered) const;
 
-    // Creates or replaces the entry; false when the file cannot be opened or not every byte
-    // was written (a partial file may remain).
+    // Creates or replaces the entry through a temporary file renamed over it, so a crash
+    // mid-write leaves the old entry whole; false (old entry kept) when it cannot be written.
     bool writeDataForKey(const std::string& key, const unsigned char* bytes, std::size_t count);
     bool writeDataForKey(const std::string& key, const std::string& data, bool enciphered);
 
@@ -59,6 +65,7 @@ private:
     SHCacheManager();
 
     std::string cachePath_;
+    std::size_t maxEntryBytes_ = kDefaultMaxEntryBytes;
 };
 
 }  // namespace SHSupports

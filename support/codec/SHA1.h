@@ -2,17 +2,24 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+
+struct evp_md_ctx_st;
 
 namespace SHSupports {
 
-// SHA-1 (FIPS 180-1), fed in pieces. Once Result has been taken, further input corrupts the
-// digest until Reset, so that a digest is never silently the hash of a different message.
+// SHA-1 (FIPS 180-1) through libcrypto, fed in pieces. Once Result has been taken, further
+// input corrupts the digest until Reset, so that a digest is never silently the hash of a
+// different message.
 class SHA1 {
 public:
     using Digest = std::array<std::uint32_t, 5>;
 
-    SHA1() { Reset(); }
+    SHA1();
+    ~SHA1();
+    SHA1(const SHA1&) = delete;
+    SHA1& operator=(const SHA1&) = delete;
 
     void Reset();
     void Input(std::string_view bytes);
@@ -20,17 +27,17 @@ public:
         Input(bytes);
         return *this;
     }
-    // The five words of the digest; false (and digest untouched) when the input was corrupted.
+    // The five words of the digest; false (and digest untouched) when the input was corrupted
+    // or libcrypto failed.
     bool Result(Digest& digest);
 
 private:
-    void processBlock();
-    void finish();
+    struct ContextFree {
+        void operator()(evp_md_ctx_st* context) const;
+    };
 
-    Digest state_{};
-    std::array<std::uint8_t, 64> block_{};
-    std::size_t blockUsed_ = 0;
-    std::uint64_t lengthBits_ = 0;
+    std::unique_ptr<evp_md_ctx_st, ContextFree> context_;
+    Digest digest_{};
     bool computed_ = false;
     bool corrupted_ = false;
 };

@@ -82,7 +82,6 @@ TEST_F(FileUtilsTest, NamesCannotClimbOutOfTheSearchPaths) {
     EXPECT_EQ(files->getStringFromFile("sub/ok.txt"), "ok");
     EXPECT_EQ(files->getStringFromFile("./sub/ok.txt"), "ok");
     EXPECT_EQ(files->getStringFromFile("..data"), "dots in a name are fine");
-    EXPECT_EQ(files->fullPathForUntrustedName("sub/ok.txt"), folder() + "res/sub/ok.txt");
     // Code may name an absolute path; a name read from data may not.
     EXPECT_EQ(files->getStringFromFile(folder() + "secret.txt"), "secret");
 
@@ -91,13 +90,30 @@ TEST_F(FileUtilsTest, NamesCannotClimbOutOfTheSearchPaths) {
         EXPECT_FALSE(FileUtils::isContainedName(name)) << name;
         EXPECT_EQ(files->fullPathForFilename(name), "") << name;
         EXPECT_EQ(files->getStringFromFile(name), "") << name;
-        EXPECT_EQ(files->fullPathForUntrustedName(name), "") << name;
     }
-    EXPECT_EQ(files->fullPathForUntrustedName(folder() + "secret.txt"), "");
     // The C library would stop at the NUL and open sub/ok.txt.
     EXPECT_EQ(files->getStringFromFile(std::string("sub/ok.txt") + '\0' + ".bak"), "");
     EXPECT_TRUE(log.contains("the name leaves the search paths")) << log.text();
-    EXPECT_TRUE(log.contains("refused")) << log.text();
+}
+
+TEST_F(FileUtilsTest, NamesFromDataFilesKeepOnlyWhatStaysInsideTheResources) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"sub/fire.png", "sub/fire.png"},
+        {"", ""},
+        {"/Users/artist/Desktop/fire.png", "fire.png"},
+        {"C:/art/fire.png", "fire.png"},
+        {"C:\\Users\\artist\\fire.png", "fire.png"},
+        {"../../etc/passwd", "passwd"},
+        {"sub/../../x.png", "x.png"},
+        {"/etc/", ""},
+        {"a/..", ""},
+        {std::string("fire.png\0.txt", 12), ""},
+    };
+    for (const auto& [name, usable] : cases) {
+        LogCapture log;
+        EXPECT_EQ(FileUtils::nameFromDataFile(name, "sheet.plist"), usable) << name;
+        EXPECT_EQ(log.contains("sheet.plist: file name"), usable != name) << log.text();
+    }
 }
 
 TEST_F(FileUtilsTest, ReadsBinaryFilesWhole) {

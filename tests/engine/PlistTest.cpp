@@ -75,9 +75,11 @@ TEST_F(PlistTest, MalformedDocumentsGiveAnEmptyResultAndAReason) {
         {"mismatched tags", wrap("<dict><key>a</key><string>b</integer></dict>"), "closes"},
         {"unknown entity", wrap("<dict><key>a</key><string>&nbsp;</string></dict>"), "entity"},
         {"reference outside Unicode", wrap("<dict><key>a</key><string>&#x110000;</string></dict>"),
-         "outside Unicode"},
+         "invalid character number"},
         {"surrogate reference", wrap("<dict><key>a</key><string>&#xD800;</string></dict>"),
-         "outside Unicode"},
+         "invalid character number"},
+        {"control character reference", wrap("<dict><key>a</key><string>&#1;</string></dict>"),
+         "invalid character number"},
         {"key without value", wrap("<dict><key>a</key></dict>"), "has no value"},
         {"value without key", wrap("<dict><string>b</string></dict>"), "expects <key>"},
         {"bad integer", wrap("<dict><key>a</key><integer>12abc</integer></dict>"), "<integer>"},
@@ -89,11 +91,30 @@ TEST_F(PlistTest, MalformedDocumentsGiveAnEmptyResultAndAReason) {
         {"element inside a string", wrap("<dict><key>a</key><string>x<b/></string></dict>"),
          "holds elements"},
         {"two roots", wrap("<dict/><dict/>"), "exactly one value"},
-        {"text after the root", wrap("<dict/>") + "junk", "after the root"},
-        {"unterminated comment", wrap("<dict><!-- </dict>"), "comment"},
-        {"unterminated CDATA", wrap("<dict><key><![CDATA[a</key></dict>"), "CDATA"},
-        {"unquoted attribute", "<plist version=1.0><dict/></plist>", "not quoted"},
-        {"binary", std::string("bplist00\xd1\x01\x02", 11), "no root element"},
+        {"text after the root", wrap("<dict/>") + "junk", "junk after document element"},
+        {"unterminated comment", wrap("<dict><!-- </dict>"), "ends inside <dict>"},
+        {"unterminated CDATA", wrap("<dict><key><![CDATA[a</key></dict>"),
+         "unclosed CDATA section"},
+        {"unquoted attribute", "<plist version=1.0><dict/></plist>", "line 1, column 16"},
+        {"binary", std::string("bplist00\xd1\x01\x02", 11), "binary property list: not supported"},
+        {"stray continuation byte", wrap("<dict><key>a</key><string>\x80</string></dict>"),
+         "invalid token"},
+        {"overlong UTF-8", wrap("<dict><key>\xC0\xAF</key><string/></dict>"), "invalid token"},
+        {"UTF-8 cut short", wrap("<dict><key>a</key><string>\xE6\x97</string></dict>"),
+         "invalid token"},
+        {"encoded surrogate", wrap("<dict><key>a</key><string>\xED\xA0\x80</string></dict>"),
+         "invalid token"},
+        {"entity expansion",
+         "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\">"
+         "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+         "<plist><dict><key>a</key><string>&b;</string></dict></plist>",
+         "declares the entity a"},
+        {"external entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY x SYSTEM \"/etc/passwd\">]>"
+         "<plist><dict><key>a</key><string>&x;</string></dict></plist>",
+         "declares the entity x"},
+        {"entity of an unread external subset",
+         wrap("<dict><key>a</key><string>&secret;</string></dict>"), "unknown entity &secret;"},
         {"array where a dictionary is wanted", wrap("<array/>"), "not a <dict>"},
     };
     for (const Case& c : cases) {
@@ -102,6 +123,37 @@ TEST_F(PlistTest, MalformedDocumentsGiveAnEmptyResultAndAReason) {
         ASSERT_NE(result, nullptr) << c.what;
         EXPECT_EQ(result->count(), 0u) << c.what;
         EXPECT_TRUE(log.contains(c.reason)) << c.what << ": " << log.text();
+    }
+}
+
+TEST_F(PlistTest, LineEndingsReadAsLineFeedsAndDeclaredEncodingsAsUtf8) {
+    const std::string lines =
+        "<plist><dict><key>two\r\nlines</key><string>a\r\nb\rc\nd</string>"
+        "</dict></plist>";
+    Dictionary* root = PlistReader::dictionaryWithData(lines);
+    EXPECT_EQ(root->stringForKey("two\nlines"), "a\nb\nc\nd");
+    // A line break written as a reference is the character itself, as XML has it.
+    EXPECT_EQ(PlistReader::dictionaryWithData(
+                  wrap("<dict><key>k</key><string>a&#13;&#10;b</string></dict>"))
+                  ->stringForKey("k"),
+              "a\r\nb");
+
+    const std::string latin1 =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+        "<plist><dict><key>k</key><string>caf\xE9</string></dict></plist>";
+    EXPECT_EQ(PlistReader::dictionaryWithData(latin1)->stringForKey("k"), "caf\xC3\xA9");
+}
+
+TEST_F(PlistTest, StringsXmlCannotCarryAreNotWrittenIntoAnUnreadableFile) {
+    for (const std::string& text : {std::string("\x01"), std::string("caf\xE9")}) {
+        Dictionary* root = Dictionary::create();
+        root->setObject(String::create(text), "k");
+        LogCapture log;
+        EXPECT_EQ(PlistWriter::toXml(root), "");
+        EXPECT_TRUE(log.contains("XML cannot carry")) << log.text();
+        Dictionary* byKey = Dictionary::create();
+        byKey->setObject(String::create("v"), text);
+        EXPECT_EQ(PlistWriter::toXml(byKey), "");
     }
 }
 

@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/ContentScale.h"
+#include "engine/core/Image.h"
 #include "tests/engine/ServiceTest.h"
 
 namespace engine {
@@ -128,12 +130,79 @@ TEST_F(SpriteFrameCacheTest, FindsTheTextureByMetadataOrSiblingButNeverOutsideTh
     writeSheet("hostile.plist", 2, frame,
                "<key>textureFileName</key><string>../outside.png</string>");
     EXPECT_FALSE(cache->addSpriteFramesWithFile("hostile.plist"));
-    EXPECT_TRUE(log.contains("it leaves the resources")) << log.text();
+    EXPECT_TRUE(log.contains("leaves the resources; looking for outside.png")) << log.text();
 
     writeSheet("absolute.plist", 2, frame,
                "<key>textureFileName</key><string>" + folder() + "outside.png</string>");
     EXPECT_FALSE(cache->addSpriteFramesWithFile("absolute.plist"));
     EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 1u);
+
+    // A packer's absolute path from the artist's machine: the base name beside the sheet.
+    writeSheet("artist.plist", 2, frame,
+               "<key>textureFileName</key><string>/Users/artist/Art/sheet.png</string>");
+    EXPECT_TRUE(cache->addSpriteFramesWithFile("artist.plist"));
+    EXPECT_TRUE(log.contains("sprite sheet " + folder() + "res/artist.plist: its texture is " +
+                             folder() + "res/sheet.png"))
+        << log.text();
+}
+
+TEST_F(SpriteFrameCacheTest, SheetsWithoutAFormatAreReadByTheShapeOfTheirFrames) {
+    writeFile("res/sheet.png", readFile(fixtures() + "sheets/sheet.png"));
+    const std::string sheet = writeFile(
+        "res/shapes.plist",
+        "<plist><dict><key>frames</key><dict>"
+        "<key>newest.png</key><dict><key>textureRect</key><string>{{0,0},{4,6}}</string>"
+        "<key>textureRotated</key><true/><key>spriteOffset</key><string>{1,1}</string></dict>"
+        "<key>middle.png</key><dict><key>frame</key><string>{{8,0},{4,4}}</string>"
+        "<key>rotated</key><true/></dict>"
+        "<key>oldest.png</key><dict><key>x</key><integer>16</integer><key>y</key><integer>0</"
+        "integer>"
+        "<key>width</key><integer>3</integer><key>height</key><integer>5</integer></dict>"
+        "<key>shapeless.png</key><dict><key>rect</key><string>{{0,0},{1,1}}</string></dict>"
+        "</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string>"
+        "</dict></dict></plist>");
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    LogCapture log;
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet)) << log.text();
+    EXPECT_EQ(cache->getSpriteFrameCount(), 3u);
+    ASSERT_NE(cache->spriteFrameByName("newest.png"), nullptr);
+    EXPECT_TRUE(cache->spriteFrameByName("newest.png")->isRotated());
+    EXPECT_EQ(cache->spriteFrameByName("newest.png")->getOffset(), Point(1, 1));
+    ASSERT_NE(cache->spriteFrameByName("middle.png"), nullptr);
+    EXPECT_TRUE(cache->spriteFrameByName("middle.png")->isRotated());
+    ASSERT_NE(cache->spriteFrameByName("oldest.png"), nullptr);
+    EXPECT_EQ(cache->spriteFrameByName("oldest.png")->getRectInPixels(), Rect(16, 0, 3, 5));
+    EXPECT_TRUE(log.contains("frame shapeless.png skipped: no \"frame\"")) << log.text();
+}
+
+TEST_F(SpriteFrameCacheTest, APremultipliedSheetIsDrawnFromStraightColours) {
+    // Half-transparent red and a nearly clear white edge, as a packer premultiplies them.
+    Image picture;
+    ASSERT_TRUE(
+        picture.initWithRawData({128, 0, 0, 128, 3, 3, 3, 4, 0, 0, 0, 0, 10, 20, 30, 255}, 2, 2));
+    std::filesystem::create_directories(folder() + "res");
+    ASSERT_TRUE(picture.saveToPNG(folder() + "res/sheet.png"));
+    const std::string frame = "<key>frame</key><string>{{0,0},{2,2}}</string>";
+    writeFile("res/premultiplied.plist",
+              "<plist><dict><key>frames</key><dict><key>f.png</key><dict>" + frame +
+                  "</dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+                  "<key>textureFileName</key><string>sheet.png</string>"
+                  "<key>premultiplyAlpha</key><true/></dict></dict></plist>");
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        folder() + "res/premultiplied.plist"));
+    const std::vector<std::uint8_t>& pixels =
+        SpriteFrameCache::getInstance()->spriteFrameByName("f.png")->getTexture()->getPixels();
+    EXPECT_EQ(pixels, (std::vector<std::uint8_t>{255, 0, 0, 128, 191, 191, 191, 4, 0, 0, 0, 0, 10,
+                                                 20, 30, 255}));
+}
+
+TEST_F(SpriteFrameCacheTest, ABinarySheetIsRefusedByName) {
+    writeFile("res/sheet.png", readFile(fixtures() + "sheets/sheet.png"));
+    writeFile("res/binary.plist", std::string("bplist00\xd1\x01\x02\x55", 12));
+    LogCapture log;
+    EXPECT_FALSE(
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(folder() + "res/binary.plist"));
+    EXPECT_TRUE(log.contains("binary property list: not supported")) << log.text();
 }
 
 TEST_F(SpriteFrameCacheTest, BrokenSheetsAddNothing) {

@@ -45,6 +45,10 @@ TEST_F(UserDefaultTest, EveryTypeSurvivesAFlushAndARestartExactly) {
     prefs->setStringForKey(awkwardKey, awkwardValue);
     prefs->setStringForKey("empty", "");
     prefs->setStringForKey("utf8", "\xE6\x97\xA5\xE6\x9C\xAC");
+    // Bytes a player's name from elsewhere might bring; XML cannot carry them as text.
+    const std::string latin1Key = std::string("caf\xE9\0", 5);
+    const std::string bytes = std::string("\xFF\x00\x1B[0m", 6);
+    prefs->setStringForKey(latin1Key, bytes);
     ASSERT_TRUE(prefs->flush());
 
     prefs = restart();
@@ -58,6 +62,17 @@ TEST_F(UserDefaultTest, EveryTypeSurvivesAFlushAndARestartExactly) {
     EXPECT_EQ(prefs->getStringForKey(awkwardKey), awkwardValue);
     EXPECT_EQ(prefs->getStringForKey("empty", "default"), "");
     EXPECT_EQ(prefs->getStringForKey("utf8"), "\xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_EQ(prefs->getStringForKey(latin1Key), bytes);
+}
+
+TEST_F(UserDefaultTest, AFileSavedWithWindowsLineEndingsReadsTheSame) {
+    writeFile("writable/UserDefault.xml",
+              "<?xml version=\"1.0\"?>\r\n<preferences version=\"1\">\r\n"
+              "  <entry key=\"SANDBOX_FACEBOOK_NICK\">two\r\nlines</entry>\r\n"
+              "  <entry key=\"SANDBOX_COINS\">77</entry>\r\n</preferences>\r\n");
+    UserDefault* prefs = restart();
+    EXPECT_EQ(prefs->getStringForKey("SANDBOX_FACEBOOK_NICK"), "two\nlines");
+    EXPECT_EQ(prefs->getIntegerForKey("SANDBOX_COINS"), 77);
 }
 
 TEST_F(UserDefaultTest, ValuesReadAcrossTypesByTheLeadingNumberRules) {
@@ -116,6 +131,14 @@ TEST_F(UserDefaultTest, DamagedOrForeignFilesReadAsDefaults) {
         {"nested markup", "<preferences><entry key=\"a\"><b/></entry></preferences>",
          "unexpected <entry>"},
         {"deep nesting", "<preferences><a><b><c><d><e>", "nested deeper"},
+        {"bad UTF-8", "<preferences><entry key=\"SANDBOX_COINS\">9\xFF</entry></preferences>",
+         "invalid token"},
+        {"unknown Base64 form",
+         "<preferences><entry encoding=\"hex\" key=\"a\">1</entry></preferences>",
+         "unexpected <entry>"},
+        {"broken Base64",
+         "<preferences><entry encoding=\"base64\" key=\"YQ==\">*</entry></preferences>",
+         "unexpected <entry>"},
     };
     for (const Case& c : cases) {
         writeFile("writable/UserDefault.xml", c.contents);

@@ -15,10 +15,11 @@ bool parse(std::vector<const char*> arguments, CommandLine& out, std::string& er
 TEST(CommandLine, ReadsEveryOption) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(parse({"--width", "1136", "--height", "640", "--fullscreen", "--software",
-                       "--resources", "/tmp/res", "--frames", "30", "--screenshot", "out.png",
-                       "--headless", "--data", "/tmp/saves", "--lang", "ja"},
-                      line, error))
+    ASSERT_TRUE(
+        parse({"--width", "1136", "--height", "640", "--fullscreen", "--software", "--resources",
+               "/tmp/res", "--frames", "30", "--screenshot", "out.png", "--headless", "--data",
+               "/tmp/saves", "--lang", "ja", "--server", "https://play.example:8443/"},
+              line, error))
         << error;
     EXPECT_EQ(line.width, 1136);
     EXPECT_EQ(line.height, 640);
@@ -28,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.resourceDir, "/tmp/res");
     EXPECT_EQ(line.dataDir, "/tmp/saves");
     EXPECT_EQ(line.language, "ja");
+    EXPECT_EQ(line.serverURL, "https://play.example:8443/");
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(line.screenshotPath, "out.png");
     EXPECT_FALSE(line.help);
@@ -42,6 +44,33 @@ TEST(CommandLine, AutoplayPlaysTheChosenLevel) {
     EXPECT_EQ(line.playLevel, 5);
 }
 
+TEST(CommandLine, HelpAndVersionStopBeforeTheRulesBetweenOptions) {
+    for (const char* flag : {"--help", "-h", "--version"}) {
+        CommandLine line;
+        std::string error;
+        ASSERT_TRUE(parse({"--screenshot", "a.png", flag}, line, error)) << flag << ": " << error;
+        EXPECT_TRUE(line.help || line.version) << flag;
+    }
+    EXPECT_EQ(commandLineVersion(), "gravelurk " GRAVELURK_VERSION);
+}
+
+TEST(CommandLine, UsageListsEveryOption) {
+    const std::string usage = commandLineUsage();
+    for (const char* option : {"--help", "--version", "--self-check", "--width", "--height",
+                               "--fullscreen", "--software", "--resources", "--data", "--lang",
+                               "--frames", "--screenshot", "--headless", "--play", "--autoplay"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLine, TakesValuesAfterAnEqualsSignAndTheLastOfARepeat) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parse({"--width=800", "--width", "1024", "--lang=ko"}, line, error)) << error;
+    EXPECT_EQ(line.width, 1024);
+    EXPECT_EQ(line.language, "ko");
+}
+
 TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
     struct Case {
         std::vector<const char*> arguments;
@@ -49,6 +78,9 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
     };
     const std::vector<Case> cases = {
         {{"--bogus"}, "unknown argument --bogus"},
+        {{"stray"}, "unknown argument stray"},
+        {{"--width", "--fullscreen"}, "--width needs a whole number"},
+        {{"--width=abc"}, "--width needs a whole number"},
         {{"--width"}, "--width needs a whole number"},
         {{"--width", "12"}, "from 64 to 16384"},
         {{"--height", "640px"}, "--height needs"},
@@ -67,6 +99,9 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},
         {{"--autoplay"}, "--autoplay needs --play"},
+        {{"--server", "127.0.0.1:8260"}, "--server needs an http:// or https:// address"},
+        {{"--server", "file:///etc/passwd"}, "--server needs an http://"},
+        {{"--server", "http://"}, "--server needs an http://"},
     };
     for (const Case& c : cases) {
         CommandLine line;

@@ -6,6 +6,7 @@
 
 #include "app/StartupSettings.h"
 #include "engine/core/FileUtils.h"
+#include "server/net/BKNetWrapper.h"
 #include "support/locale/SHDeviceLanguage.h"
 #include "tests/support/TempDirectory.h"
 
@@ -30,8 +31,12 @@ TEST_F(StartupSettings, FoldersAndLanguageGoWhereTheEngineAndTheGameReadThem) {
     options.resourceDir = temp_.path() + "res";
     options.dataDir = temp_.path() + "saves/player one";
     options.language = "ja";
+    options.serverURL = "http://127.0.0.1:9123";
     std::string error;
+    const std::string buildServer = BKNetWrapper::getBaseURL();
     ASSERT_TRUE(applyStartupSettings(options, "/nonexistent", error)) << error;
+    EXPECT_EQ(BKNetWrapper::getBaseURL(), "http://127.0.0.1:9123/");
+    BKNetWrapper::setBaseURL(buildServer);
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     EXPECT_EQ(files->getSearchPaths(), std::vector<std::string>{temp_.path() + "res/"});

@@ -9,12 +9,16 @@
 #include "support/codec/SHBase64.h"
 #include "support/codec/SHMd5.h"
 #include "tests/support/Hex.h"
+#include "tests/support/RawCbc.h"
 
-// Our codecs against OpenSSL on random inputs of every length up to a few blocks past the
-// boundaries that matter (16-byte cipher blocks, 64-byte digest blocks, 3-byte Base64 groups).
+// Our codecs' own rules (the cache's key and padding, SHA-1 fed in pieces and read as words,
+// Base64) against libcrypto driven directly, on random inputs of every length up to a few
+// blocks past the boundaries that matter (16-byte cipher blocks, 64-byte digest blocks, 3-byte
+// Base64 groups).
 namespace SHSupports {
 namespace {
 
+using testing::rawCbc;
 using testing::toHex;
 
 std::string randomBytes(std::mt19937& random, std::size_t length, bool allowZero = true) {
@@ -31,30 +35,6 @@ std::string opensslDigest(const EVP_MD* type, const std::string& bytes) {
     unsigned int length = 0;
     EXPECT_EQ(EVP_Digest(bytes.data(), bytes.size(), digest, &length, type, nullptr), 1);
     return toHex({reinterpret_cast<const char*>(digest), length});
-}
-
-// AES-256-CBC without OpenSSL's own padding: the caller pads as the cache does.
-std::string opensslCbc(bool encrypt, const std::string& input, const std::string& key32,
-                       const std::string& iv16) {
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    EXPECT_EQ(
-        EVP_CipherInit_ex(context, EVP_aes_256_cbc(), nullptr,
-                          reinterpret_cast<const unsigned char*>(key32.data()),
-                          reinterpret_cast<const unsigned char*>(iv16.data()), encrypt ? 1 : 0),
-        1);
-    EVP_CIPHER_CTX_set_padding(context, 0);
-    std::string output(input.size() + 16, '\0');
-    int written = 0;
-    int last = 0;
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
-    EXPECT_EQ(EVP_CipherUpdate(context, out, &written,
-                               reinterpret_cast<const unsigned char*>(input.data()),
-                               static_cast<int>(input.size())),
-              1);
-    EXPECT_EQ(EVP_CipherFinal_ex(context, out + written, &last), 1);
-    EVP_CIPHER_CTX_free(context);
-    output.resize(static_cast<std::size_t>(written + last));
-    return output;
 }
 
 std::string padLikeTheCache(const std::string& data) {
@@ -118,10 +98,9 @@ TEST(CodecOracle, AesCbcAgreesWithOpenSslBothWays) {
         const std::string iv = randomBytes(random, 16);
 
         const std::string ours = SHAES::encrypt(data, keyText, iv);
-        EXPECT_EQ(toHex(opensslCbc(false, ours, key32, iv)), toHex(padLikeTheCache(data)))
-            << length;
+        EXPECT_EQ(toHex(rawCbc(false, ours, key32, iv)), toHex(padLikeTheCache(data))) << length;
 
-        const std::string theirs = opensslCbc(true, padLikeTheCache(data), key32, iv);
+        const std::string theirs = rawCbc(true, padLikeTheCache(data), key32, iv);
         EXPECT_EQ(toHex(SHAES::decrypt(theirs, keyText, iv)), toHex(data)) << length;
     }
 }

@@ -5,16 +5,17 @@
 
 #include "support/codec/SHA1.h"
 #include "support/codec/SHAES.h"
-#include "support/codec/SHAESBlockCipher.h"
 #include "support/codec/SHBase64.h"
 #include "support/codec/SHMd5.h"
 #include "support/codec/SHUrlEncoding.h"
 #include "tests/support/Hex.h"
+#include "tests/support/RawCbc.h"
 
 namespace SHSupports {
 namespace {
 
 using testing::fromHex;
+using testing::rawCbcDecrypt;
 using testing::toHex;
 
 TEST(SHMd5, MatchesTheRfc1321Suite) {
@@ -123,50 +124,29 @@ TEST(SHBase64, DecodingStopsAtPaddingOrAForeignCharacter) {
     EXPECT_EQ(SHBase64::base64Decode(std::string("Zm\0v", 4)), "f");
 }
 
-TEST(SHAESBlockCipher, MatchesFips197AndSp80038aCbcAes256) {
-    SHAESBlockCipher::Key key;
-    for (int i = 0; i < 32; ++i) {
-        key[i] = static_cast<std::uint8_t>(i);
-    }
-    SHAESBlockCipher fips(key);
-    SHAESBlockCipher::Block block;
-    const std::string plainBlock = fromHex("00112233445566778899aabbccddeeff");
-    std::copy(plainBlock.begin(), plainBlock.end(), block.begin());
-    fips.encryptBlock(block);
-    EXPECT_EQ(toHex({reinterpret_cast<const char*>(block.data()), 16}),
-              "8ea2b7ca516745bfeafc49904b496089");
-    fips.decryptBlock(block);
-    EXPECT_EQ(toHex({reinterpret_cast<const char*>(block.data()), 16}), toHex(plainBlock));
-
-    const std::string keyBytes =
+// SP 800-38A F.2.5, CBC-AES256: the four cipher blocks come first, then the block of padding
+// that a whole number of blocks gains.
+TEST(SHAES, MatchesSp80038aCbcAes256) {
+    const std::string key =
         fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
-    std::copy(keyBytes.begin(), keyBytes.end(), key.begin());
-    SHAESBlockCipher::Block iv;
-    for (int i = 0; i < 16; ++i) {
-        iv[i] = static_cast<std::uint8_t>(i);
-    }
+    const std::string iv = fromHex("000102030405060708090a0b0c0d0e0f");
     const std::string plain = fromHex(
         "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
         "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-    const std::string cipher =
-        "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
-        "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b";
-    SHAESBlockCipher nist(key);
-    EXPECT_EQ(toHex(nist.encryptCbc(plain, iv)), cipher);
-    EXPECT_EQ(nist.decryptCbc(fromHex(cipher), iv), plain);
-    EXPECT_EQ(nist.encryptCbc(plain.substr(0, 17), iv), "");
+    const std::string cipher = SHAES::encrypt(plain, key, iv);
+    ASSERT_EQ(cipher.size(), 80u);
+    EXPECT_EQ(toHex(cipher.substr(0, 64)),
+              "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+              "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+    EXPECT_EQ(SHAES::decrypt(cipher, key, iv), plain);
 }
 
 constexpr char kKey[] = "0123456789abcdef0123456789abcde";
 constexpr char kIv[] = "1234567890123456";
 
 TEST(SHAES, PadsWithZerosThenTheCount) {
-    SHAESBlockCipher::Key key{};
-    std::copy(kKey, kKey + 31, key.begin());
-    SHAESBlockCipher::Block iv;
-    std::copy(kIv, kIv + 16, iv.begin());
-    const SHAESBlockCipher core(key);
-
+    std::string key(kKey);
+    key.push_back('\0');
     struct Case {
         std::size_t length;
         std::size_t cipherLength;
@@ -175,7 +155,7 @@ TEST(SHAES, PadsWithZerosThenTheCount) {
         const std::string data(c.length, 'x');
         const std::string cipher = SHAES::encrypt(data, kKey, kIv);
         ASSERT_EQ(cipher.size(), c.cipherLength) << c.length;
-        const std::string padded = core.decryptCbc(cipher, iv);
+        const std::string padded = rawCbcDecrypt(cipher, key, kIv);
         const std::size_t count = c.cipherLength - c.length;
         EXPECT_EQ(padded, data + std::string(count - 1, '\0') + static_cast<char>(count));
         EXPECT_EQ(SHAES::decrypt(cipher, kKey, kIv), data);

@@ -6,6 +6,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "FileText.h"
@@ -33,6 +35,7 @@ protected:
     }
     void TearDown() override {
         cache()->setCachePath(previousPath_);
+        cache()->setMaxEntryBytes(SHCacheManager::kDefaultMaxEntryBytes);
         engine::TextureCache::destroyInstance();
         engine::AutoreleasePool::current().drain();
     }
@@ -217,6 +220,49 @@ TEST_F(SHCacheManagerTest, SavedImagesReadBackPixelForPixel) {
     EXPECT_FALSE(cache()->saveImageByUrl(&empty, "nothing"));
     cache()->setCachePath(directory_.path() + "missing/");
     EXPECT_FALSE(cache()->saveImageByUrl(&image, "http://127.0.0.1/saved.png"));
+}
+
+TEST_F(SHCacheManagerTest, AWriteReplacesTheEntryWholeAndNeverCutsTheOldOneInPlace) {
+    const std::string old(4096, 'o');
+    ASSERT_TRUE(cache()->writeDataForKey("login.json", old, true));
+    const std::string path = cache()->fullFilePathForURL("login.json");
+    // A reader that opened the old entry keeps all of it: the new one is a new file renamed
+    // over the name, so no moment exists in which the old bytes are cut short.
+    std::ifstream reader(path, std::ios::binary);
+    ASSERT_TRUE(cache()->writeDataForKey("login.json", "{\"uid\":2}", true));
+    const std::string seenByReader{std::istreambuf_iterator<char>(reader),
+                                   std::istreambuf_iterator<char>()};
+    EXPECT_EQ(SHAES::decrypt(seenByReader, std::string(SHBuildSecrets::kCacheCipherKey, 32),
+                             SHBuildSecrets::kCacheCipherIv),
+              old);
+    std::string read;
+    ASSERT_TRUE(cache()->getDataForKey("login.json", read, true));
+    EXPECT_EQ(read, "{\"uid\":2}");
+
+    // A write that cannot finish leaves the entry as it was.
+    const engine::LogCapture log;
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_FALSE(cache()->writeDataForKey("login.json", "{\"uid\":3}", true));
+    read.clear();
+    ASSERT_TRUE(cache()->getDataForKey("login.json", read, true));
+    EXPECT_EQ(read, "{\"uid\":2}");
+}
+
+TEST_F(SHCacheManagerTest, EntriesOverTheSizeLimitReadAsMissing) {
+    cache()->setMaxEntryBytes(1024);
+    const std::string png = readFileText(GRAVELURK_FIXTURES_DIR "/engine/images/rgba-3x2.png");
+    ASSERT_LE(png.size(), 1024u);
+    ASSERT_TRUE(cache()->writeDataForKey("fits", std::string(1024, 'f'), false));
+    EXPECT_EQ(cache()->getDataForKey("fits"), std::string(1024, 'f'));
+    ASSERT_TRUE(cache()->writeDataForKey("picture", png + std::string(1024, '\0'), false));
+    ASSERT_TRUE(cache()->writeDataForKey("big", std::string(1025, 'b'), false));
+    EXPECT_EQ(cache()->getDataForKey("big"), std::nullopt);
+    std::string read;
+    EXPECT_FALSE(cache()->getDataForKey("big", read, false));
+    EXPECT_EQ(cache()->imageForUrl("picture"), nullptr);
+    // A folder where an entry should be is no entry either.
+    std::filesystem::create_directory(cache()->fullFilePathForURL("folder"));
+    EXPECT_EQ(cache()->getDataForKey("folder"), std::nullopt);
 }
 
 }  // namespace

@@ -230,5 +230,80 @@ TEST_F(ParticleSystemTest, TexturesComeFromTheFileOrTheEmbeddedImage) {
     EXPECT_EQ(ParticleSystem::createWithDictionary(nullptr), nullptr);
 }
 
+// Files that once froze the game (the emit loop never ended) or cost hundreds of milliseconds
+// a frame. Each must run its frames with the pool's bound kept, finite quads, and a logged
+// reason for what was changed.
+TEST_F(ParticleSystemTest, HostileValuesAreClampedOrRefusedAndFramesStayBounded) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, double>> values;
+        // Empty when nothing needs changing: the frame is bounded all the same.
+        const char* reason;
+    };
+    const double floatOverflow = 1e39;  // finite as a double, infinite as a float
+    const Case cases[] = {
+        {"huge rate, no life", {{"emissionRate", 1e30}, {"particleLifespan", 0}}, "no particle"},
+        {"rate beyond float",
+         {{"emissionRate", floatOverflow}, {"particleLifespan", -1}},
+         "out of range"},
+        {"infinite rate", {{"emissionRate", INFINITY}}, "out of range"},
+        {"large rate, life zero", {{"emissionRate", 1e5}, {"particleLifespan", 0}}, "no particle"},
+        {"lives mostly too short",
+         {{"emissionRate", 1e6}, {"particleLifespan", -1}, {"particleLifespanVariance", 1.01}},
+         ""},
+        {"tiny lives", {{"particleLifespan", 1e-30}}, "no particle"},
+        {"enormous motion",
+         {{"speed", floatOverflow},
+          {"gravityy", -1e300},
+          {"startParticleSize", 1e38},
+          {"rotationEnd", 1e38},
+          {"radialAcceleration", 1e30}},
+         "out of range"},
+        {"radial blow-up",
+         {{"emitterType", 1}, {"maxRadius", 1e38}, {"minRadius", -1e38}, {"rotatePerSecond", 1e38}},
+         "out of range"},
+        {"not a number", {{"emissionRate", NAN}, {"speed", NAN}}, "not a number"},
+    };
+    for (const Case& c : cases) {
+        Dictionary* d = definition();
+        set(d, "maxParticles", 2000);
+        for (const auto& [key, value] : c.values) {
+            set(d, key, value);
+        }
+        LogCapture log;
+        ParticleSystem* system = start(d);
+        ASSERT_NE(system, nullptr) << c.what;
+        frames(5);
+        EXPECT_LE(system->getParticleCount(), 2000u) << c.what;
+        if (*c.reason) {
+            EXPECT_TRUE(log.contains(c.reason)) << c.what << ": " << log.text();
+        }
+        for (const RecordingRenderer::Draw& draw : renderer.draws) {
+            for (const Vertex& v : draw.vertices) {
+                ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << c.what;
+            }
+        }
+        system->removeFromParent();
+    }
+}
+
+TEST_F(ParticleSystemTest, ATextureNameFromTheFileStaysInsideTheResources) {
+    Dictionary* d = definition();
+    d->setObject(String::create("/Users/artist/effects/fire.png"), "textureFileName");
+    LogCapture log;
+    ParticleSystem* renamed = ParticleSystem::createWithDictionary(d);
+    ASSERT_NE(renamed->getTexture(), nullptr);
+    EXPECT_EQ(renamed->getTexture()->getPixelsWide(), 16);
+    EXPECT_TRUE(log.contains("looking for fire.png instead")) << log.text();
+
+    // Only the base name is ever looked for, and the embedded image still serves.
+    textures.add("../../secret.png", 32, 32);
+    d->setObject(String::create("../../secret.png"), "textureFileName");
+    d->setObject(String::create(kGzipped8x4), "textureImageData");
+    ParticleSystem* embedded = ParticleSystem::createWithDictionary(d);
+    ASSERT_NE(embedded->getTexture(), nullptr);
+    EXPECT_EQ(embedded->getTexture()->getPixelsWide(), 8);
+}
+
 }  // namespace
 }  // namespace engine
