@@ -9,7 +9,8 @@ namespace gameserver {
 // from the configuration file, the environment and the command line, in that order of strength.
 struct ServerSettings {
     // Network front.
-    std::string listen = "127.0.0.1:8080";
+    // The address the game is built to find its server at.
+    std::string listen = "127.0.0.1:8260";
     int ioThreads = 1;
     int workerThreads = 4;
     int maxConnections = 4096;

@@ -101,9 +101,11 @@ TEST_F(HttpFrontTest, ConnectionsOverTheLimitAreClosedAndCounted) {
         }
     }
     EXPECT_TRUE(servedAgain);
-    GameClient client(server_->port());
-    EXPECT_NE(client.get("/metrics").body.find("gravelurk_refused_connections_total "),
-              std::string::npos);
+    // Asked on a connection already in: a new one could race the server's count of closed ones.
+    second.send("GET /metrics HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    std::string metrics = second.receiveUntilClosed(5);
+    EXPECT_NE(metrics.find("gravelurk_refused_connections_total "), std::string::npos);
+    EXPECT_EQ(metrics.find("gravelurk_refused_connections_total 0\n"), std::string::npos);
 }
 
 TEST_F(HttpFrontTest, MetricsCountRequestsErrorsAndLatencyByPath) {
