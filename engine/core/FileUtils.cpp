@@ -145,6 +145,14 @@ std::string FileUtils::fullPathForFilename(const std::string& name) {
     return path;
 }
 
+std::string FileUtils::fullPathForUntrustedName(const std::string& name) {
+    if (!isContainedName(name)) {
+        logError("file \"" + name + "\" refused: only names inside the resources are allowed");
+        return {};
+    }
+    return fullPathForFilename(name);
+}
+
 bool FileUtils::isFileExist(const std::string& name) {
     return !resolve(name).empty();
 }

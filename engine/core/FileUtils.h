@@ -27,6 +27,9 @@ public:
     // while popups are on, told to the player in a message box. A relative name may not climb
     // out of the search paths with "..".
     std::string fullPathForFilename(const std::string& name);
+    // The same for a name taken from the network: only relative names that stay inside the
+    // search paths are looked up; anything else is refused with a logged reason.
+    std::string fullPathForUntrustedName(const std::string& name);
     // Whether fullPathForFilename would find the file; reports nothing.
     bool isFileExist(const std::string& name);
     // The whole file, or empty when it is missing or unreadable (with a logged reason). Text

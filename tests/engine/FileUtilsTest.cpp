@@ -82,6 +82,7 @@ TEST_F(FileUtilsTest, NamesCannotClimbOutOfTheSearchPaths) {
     EXPECT_EQ(files->getStringFromFile("sub/ok.txt"), "ok");
     EXPECT_EQ(files->getStringFromFile("./sub/ok.txt"), "ok");
     EXPECT_EQ(files->getStringFromFile("..data"), "dots in a name are fine");
+    EXPECT_EQ(files->fullPathForUntrustedName("sub/ok.txt"), folder() + "res/sub/ok.txt");
     // Code may name an absolute path; a name read from data may not.
     EXPECT_EQ(files->getStringFromFile(folder() + "secret.txt"), "secret");
 
@@ -90,10 +91,13 @@ TEST_F(FileUtilsTest, NamesCannotClimbOutOfTheSearchPaths) {
         EXPECT_FALSE(FileUtils::isContainedName(name)) << name;
         EXPECT_EQ(files->fullPathForFilename(name), "") << name;
         EXPECT_EQ(files->getStringFromFile(name), "") << name;
+        EXPECT_EQ(files->fullPathForUntrustedName(name), "") << name;
     }
+    EXPECT_EQ(files->fullPathForUntrustedName(folder() + "secret.txt"), "");
     // The C library would stop at the NUL and open sub/ok.txt.
     EXPECT_EQ(files->getStringFromFile(std::string("sub/ok.txt") + '\0' + ".bak"), "");
     EXPECT_TRUE(log.contains("the name leaves the search paths")) << log.text();
+    EXPECT_TRUE(log.contains("refused")) << log.text();
 }
 
 TEST_F(FileUtilsTest, NamesFromDataFilesKeepOnlyWhatStaysInsideTheResources) {
