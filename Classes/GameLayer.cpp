@@ -5,6 +5,7 @@
 #include "Classes/EnginePreferences.h"
 #include "Classes/GameCombat.h"
 #include "Classes/GameContent.h"
+#include "Classes/GameResources.h"
 #include "Classes/GameSprites.h"
 #include "Classes/ProcessRandomSource.h"
 #include "Classes/ZombieSprite.h"
@@ -91,6 +92,7 @@ GameLayer::~GameLayer() {
 bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejection) {
     random_ = std::move(random);
     engine::TextureCache::getInstance()->removeUnusedTextures();
+    preloadedPictures_ = GameResources::preloadPictures();
     if (!SHKeyPadScence::init()) {
         return false;
     }

@@ -147,6 +147,8 @@ private:
     SpawnSchedule schedule_;
     std::unique_ptr<LevelTimer> levelTimer_;
     WeaponTable weaponTable_;
+    // Held so that the pictures decoded before the fight stay in the texture cache.
+    std::vector<engine::RefPtr<engine::Texture2D>> preloadedPictures_;
     std::vector<_zombiedata> liveZombies_;
     int killedCount_ = 0;
     int coinBalance_ = 0;

@@ -112,8 +112,11 @@ void describeOptions(CLI::App& app, CommandLine& out) {
     addText(app, "--screenshot", "FILE.png", out.screenshotPath,
             "write the last frame as PNG (with --frames; without a display SDL's dummy video "
             "driver is used)");
+    addText(app, "--stats", "FILE", out.statsPath,
+            "write each frame's statistics (the F3 overlay's figures) to FILE as CSV");
     addFlag(app, "--headless", out.headless,
-            "no window: exact 1/60 s steps drawn in memory (with --screenshot)");
+            "no window: exact 1/60 s steps as fast as the logic runs (with --frames; only the "
+            "--screenshot frame is drawn)");
     addValue(app, "--play", "C-L", "open level L of chapter C at once (chapters 1-5, levels 1-10)",
              [&out](const std::string& text) {
                  if (!parseLevel(text, out)) {
@@ -135,8 +138,8 @@ bool checkCombinations(const CommandLine& out, std::string& error) {
         error = "--screenshot needs --frames";
     } else if (out.autoplay && out.playChapter == 0) {
         error = "--autoplay needs --play";
-    } else if (out.headless && out.screenshotPath.empty()) {
-        error = "--headless draws only for --screenshot";
+    } else if (out.headless && out.frames == 0) {
+        error = "--headless needs --frames";
     }
     return error.empty();
 }

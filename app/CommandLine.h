@@ -17,6 +17,8 @@ struct CommandLine {
     // 0 runs until the window closes.
     int frames = 0;
     std::string screenshotPath;
+    // Where the frame statistics of every frame are written as CSV; empty writes none.
+    std::string statsPath;
     // Empty uses the folder the build generated the content into.
     std::string resourceDir;
     // Where preferences and caches go; empty uses the desktop's data folder.

@@ -78,6 +78,7 @@ int run(engine::ApplicationDelegate& application, const gravelurk::CommandLine& 
         run.height = options.height;
         run.frames = options.frames;
         run.screenshotPath = options.screenshotPath;
+        run.statsPath = options.statsPath;
         run.resourceDirs = {resources};
         return engine::HeadlessApplication(application).run(run);
     }
@@ -92,6 +93,7 @@ int run(engine::ApplicationDelegate& application, const gravelurk::CommandLine& 
     run.window.softwareRenderer = options.softwareRenderer;
     run.frames = options.frames;
     run.screenshotPath = options.screenshotPath;
+    run.statsPath = options.statsPath;
     run.resourceDirs = {resources};
     return engine::SdlApplication(application).run(run);
 }

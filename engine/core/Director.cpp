@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/base/AutoreleasePool.h"
@@ -133,6 +134,7 @@ void Director::setNextScene() {
 // --- time -----------------------------------------------------------------------------------
 
 void Director::mainLoop(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     runMainThreadCalls();
     if (ending_) {
         purge();
@@ -148,6 +150,10 @@ void Director::mainLoop(float dt) {
     drawScene();
     AutoreleasePool::current().drain();
     ++totalFrames_;
+    if (frameObserver_) {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        frameObserver_(took.count(), dt);
+    }
 }
 
 void Director::drawScene() {
@@ -159,6 +165,10 @@ void Director::drawScene() {
         TreeWalk walk;
         runningScene_->visit(*renderer_, AffineTransform::identity());
     }
+    if (overlay_) {
+        TreeWalk walk;
+        overlay_->visit(*renderer_, AffineTransform::identity());
+    }
     renderer_->endFrame();
 }
 
@@ -167,6 +177,8 @@ void Director::purge() {
         return;
     }
     purged_ = true;
+    overlay_ = nullptr;
+    frameObserver_ = nullptr;
     {
         TreeWalk walk;
         if (runningScene_) {

@@ -81,6 +81,15 @@ public:
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return renderer_; }
     void setClearColor(const Color4B& color) { clearColor_ = color; }
+    // A node drawn over whatever scene runs, in design points (the frame statistics); null
+    // removes it. Retained; it never enters the stage, so it runs no actions of its own.
+    void setOverlay(Node* overlay) { overlay_ = overlay; }
+    Node* getOverlay() const { return overlay_.get(); }
+    // Called at the end of every frame with the seconds the frame took, drawing and presenting
+    // included, and the step it ran; empty for none.
+    void setFrameObserver(std::function<void(double seconds, float step)> observer) {
+        frameObserver_ = std::move(observer);
+    }
     // The window's drawable size in pixels.
     void setFrameSize(const Size& pixels);
     const Size& getFrameSize() const { return frameSize_; }
@@ -130,6 +139,8 @@ private:
     unsigned totalFrames_ = 0;
 
     Renderer* renderer_ = nullptr;
+    RefPtr<Node> overlay_;
+    std::function<void(double, float)> frameObserver_;
     Color4B clearColor_{0, 0, 0, 255};
     Size frameSize_{480.0f, 320.0f};
     Size designSize_;

@@ -1,5 +1,6 @@
 #include "engine/core/Texture2D.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/ContentScale.h"
@@ -7,7 +8,39 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
+
+// One pass over the alpha channel: the box of texels that show and whether all of them are
+// opaque.
+void measureAlpha(const std::vector<std::uint8_t>& rgba, int width, int height,
+                  Texture2D::TexelBox& box, bool& opaque) {
+    int left = width, top = height, right = 0, bottom = 0;
+    bool allOpaque = true;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba.data() + static_cast<std::size_t>(y) * width * 4;
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t alpha = row[x * 4 + 3];
+            if (alpha != 0) {
+                if (first < 0) {
+                    first = x;
+                }
+                last = x;
+            }
+            allOpaque = allOpaque && alpha == 255;
+        }
+        if (first >= 0) {
+            left = std::min(left, first);
+            right = std::max(right, last + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    box = right > left ? Texture2D::TexelBox{left, top, right, bottom} : Texture2D::TexelBox{};
+    opaque = allOpaque;
 }
+
+}  // namespace
 
 Texture2D* Texture2D::createWithPixels(std::vector<std::uint8_t> rgba, int width, int height) {
     if (width <= 0 || height <= 0 ||
@@ -19,6 +52,7 @@ Texture2D* Texture2D::createWithPixels(std::vector<std::uint8_t> rgba, int width
     texture->width_ = width;
     texture->height_ = height;
     texture->uniqueId_ = nextTextureId.fetch_add(1);
+    measureAlpha(texture->pixels_, width, height, texture->visibleBox_, texture->opaque_);
     texture->autorelease();
     return texture;
 }

@@ -28,6 +28,16 @@ public:
     float getPixelsPerPoint() const;
     void setPixelsPerPoint(float pixelsPerPoint) { pixelsPerPoint_ = pixelsPerPoint; }
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
+    // The smallest rectangle of texels, in pixels from the top left, outside which every texel
+    // is fully transparent: renderers draw only this part of a quad. Empty for a picture that
+    // is transparent throughout.
+    struct TexelBox {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool isEmpty() const { return right <= left || bottom <= top; }
+    };
+    const TexelBox& getVisibleBox() const { return visibleBox_; }
+    // Every texel fully opaque: drawn at full opacity it needs no blending.
+    bool isOpaque() const { return opaque_; }
     // Distinct for every texture of the process; renderers batch and cache by it.
     std::uint64_t getUniqueId() const { return uniqueId_; }
 
@@ -44,6 +54,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     float pixelsPerPoint_ = 0.0f;
+    // Found once, when the pixels arrive: they never change afterwards.
+    TexelBox visibleBox_;
+    bool opaque_ = false;
     std::uint64_t uniqueId_ = 0;
     void* backendHandle_ = nullptr;
     std::function<void(void*)> backendDeleter_;

@@ -119,6 +119,14 @@ void LabelTTF::draw(Renderer& renderer, const AffineTransform& transform) {
     Sprite::draw(renderer, aligned);
 }
 
+namespace {
+std::uint64_t rasterizations = 0;
+}
+
+std::uint64_t LabelTTF::getRasterizationCount() {
+    return rasterizations;
+}
+
 void LabelTTF::rasterize() {
     if (!initialised_) {
         return;
@@ -133,6 +141,7 @@ void LabelTTF::rasterize() {
         pixels.fontSize = style_.fontSize * scale;
         pixels.dimensions = box * scale;
         RasterizedText drawn;
+        ++rasterizations;
         if (rasterizer->rasterize(text_, pixels, drawn)) {
             texture = Texture2D::createWithPixels(std::move(drawn.rgba), drawn.width, drawn.height);
         }

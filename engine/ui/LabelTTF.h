@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Sprite.h"
@@ -41,6 +42,9 @@ public:
     TextVAlignment getVerticalAlignment() const { return style_.verticalAlignment; }
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
+    // Texts drawn into textures since the program started, by every label: the frame
+    // statistics count them, as a label whose text changes every frame costs a texture a frame.
+    static std::uint64_t getRasterizationCount();
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 private:

@@ -19,9 +19,12 @@ namespace {
 constexpr Color4B kRed(255, 0, 0, 255);
 constexpr Color4B kBlack(0, 0, 0, 255);
 
-// Fills the lower-left quarter of the design area and runs a callback every frame.
+// Fills the lower-left quarter of the design area, runs a callback every frame and counts the
+// frames it was drawn in.
 class Quarter : public Node {
 public:
+    static int draws;
+
     static Quarter* create(std::function<void(float)> perFrame) {
         auto* node = new Quarter();
         node->perFrame_ = std::move(perFrame);
@@ -36,6 +39,7 @@ public:
         }
     }
     void draw(Renderer& renderer, const AffineTransform&) override {
+        ++draws;
         const Size win = Director::getInstance().getWinSize();
         renderer.drawQuads(
             nullptr,
@@ -47,6 +51,8 @@ public:
 private:
     std::function<void(float)> perFrame_;
 };
+
+int Quarter::draws = 0;
 
 // Lays the game out as the start-up does: 320 points high, as wide as the frame.
 class Game : public ApplicationDelegate {
@@ -92,7 +98,8 @@ void expectQuarterIn(const std::string& path) {
 
 class PlatformApplication : public EngineFixture {};
 
-TEST_F(PlatformApplication, HeadlessRunsExactStepsAndWritesTheLastFrame) {
+TEST_F(PlatformApplication, HeadlessRunsExactStepsAndDrawsOnlyTheLastFrameForItsPicture) {
+    Quarter::draws = 0;
     std::vector<float> steps;
     Game game([&](float dt) { steps.push_back(dt); });
     HeadlessApplication::Options options;
@@ -105,7 +112,19 @@ TEST_F(PlatformApplication, HeadlessRunsExactStepsAndWritesTheLastFrame) {
     // The scene comes on the stage at the end of the first frame.
     EXPECT_EQ(steps, std::vector<float>(2, static_cast<float>(1.0 / 60.0)));
     expectQuarterIn(options.screenshotPath);
+    EXPECT_EQ(Quarter::draws, 1);
     EXPECT_EQ(director().getRenderer(), nullptr);
+}
+
+TEST_F(PlatformApplication, HeadlessWithoutAPictureDrawsNothing) {
+    Quarter::draws = 0;
+    int frames = 0;
+    Game game([&](float) { ++frames; });
+    HeadlessApplication::Options options;
+    options.frames = 5;
+    EXPECT_EQ(HeadlessApplication(game).run(options), 0);
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(Quarter::draws, 0);
 }
 
 TEST_F(PlatformApplication, AGameThatDoesNotLaunchRunsNoFrame) {

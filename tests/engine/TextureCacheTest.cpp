@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Image.h"
+#include "engine/core/Texture2D.h"
 #include "tests/engine/ServiceTest.h"
 
 namespace engine {
@@ -83,6 +85,36 @@ TEST_F(TextureCacheTest, MissingOrUndecodableFilesGiveNoTexture) {
     EXPECT_EQ(cache->getTextureCount(), 0u);
     EXPECT_TRUE(log.contains("none.png")) << log.text();
     EXPECT_TRUE(log.contains("fake.png")) << log.text();
+}
+
+TEST(Texture2DAlpha, FindsTheVisibleBoxAndWhetherEveryTexelIsOpaque) {
+    AutoreleasePool pool;
+    struct Case {
+        std::vector<std::uint8_t> alphas;  // 3 × 2 texels, top row first
+        Texture2D::TexelBox box;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0}, {}, false},
+        {{0, 0, 0, 0, 7, 0}, {1, 1, 2, 2}, false},
+        {{9, 0, 0, 0, 0, 1}, {0, 0, 3, 2}, false},
+        {{255, 255, 255, 255, 255, 255}, {0, 0, 3, 2}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> rgba;
+        for (std::uint8_t alpha : c.alphas) {
+            rgba.insert(rgba.end(), {200, 100, 50, alpha});
+        }
+        const Texture2D* texture = Texture2D::createWithPixels(rgba, 3, 2);
+        ASSERT_NE(texture, nullptr);
+        const Texture2D::TexelBox& box = texture->getVisibleBox();
+        EXPECT_EQ(box.isEmpty(), c.box.isEmpty());
+        if (!c.box.isEmpty()) {
+            EXPECT_EQ(std::vector<int>({box.left, box.top, box.right, box.bottom}),
+                      std::vector<int>({c.box.left, c.box.top, c.box.right, c.box.bottom}));
+        }
+        EXPECT_EQ(texture->isOpaque(), c.opaque);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -26,12 +25,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class CombatScreenshotTest : public gametest::GameSceneFixture {
 protected:
     void SetUp() override {
-        target_ = engine::SdlOffscreenTarget::create(960, 640);
+        target_ = openScreen();
         ASSERT_NE(target_, nullptr);
-        std::filesystem::remove(folder() + "/weapon_rating.plist");
-        engine::Director& director = engine::Director::getInstance();
-        director.setFrameSize(engine::Size(960.0f, 640.0f));
-        director.setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
     }
     void TearDown() override { engine::Director::getInstance().setRenderer(nullptr); }
 

@@ -26,6 +26,14 @@ namespace gametest {
 
 namespace fs = std::filesystem;
 
+std::unique_ptr<engine::SdlOffscreenTarget> GameSceneFixture::openScreen() {
+    std::filesystem::remove(folder() + "/weapon_rating.plist");
+    engine::Director& director = engine::Director::getInstance();
+    director.setFrameSize(engine::Size(960.0f, 640.0f));
+    director.setDesignResolutionSize(480.0f, 320.0f, engine::ResolutionPolicy::NoBorder);
+    return engine::SdlOffscreenTarget::create(960, 640);
+}
+
 GameSceneFixture::GameSceneFixture() {
     engine::Director::resetForTests();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
+#include "engine/platform/sdl/SdlOffscreenTarget.h"
 
 class GameLayer;
 
@@ -28,6 +30,9 @@ protected:
     void writeLevel(int heroHp, int timeInterval, const std::vector<_ZombieInfo>& groups);
     // Copies a fixture file of tests/fixtures/levels in as L_0_0.plist.
     void useLevelFixture(const std::string& fixture);
+    // An off-screen window of 960 × 640 pixels with the design area fitted as the desktop program
+    // fits it, over the game's own weapon table, whose pictures the art provides.
+    std::unique_ptr<engine::SdlOffscreenTarget> openScreen();
     // The window shape, in design points (the design height is always 320).
     void setWindow(const engine::Size& designSize);
     GameLauncher::Launch play(unsigned seed = 7, int chapter = 0, int level = 0);

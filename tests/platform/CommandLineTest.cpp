@@ -15,11 +15,28 @@ bool parse(std::vector<const char*> arguments, CommandLine& out, std::string& er
 TEST(CommandLine, ReadsEveryOption) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(
-        parse({"--width", "1136", "--height", "640", "--fullscreen", "--software", "--resources",
-               "/tmp/res", "--frames", "30", "--screenshot", "out.png", "--headless", "--data",
-               "/tmp/saves", "--lang", "ja", "--server", "https://play.example:8443/"},
-              line, error))
+    ASSERT_TRUE(parse({"--width",
+                       "1136",
+                       "--height",
+                       "640",
+                       "--fullscreen",
+                       "--software",
+                       "--resources",
+                       "/tmp/res",
+                       "--frames",
+                       "30",
+                       "--screenshot",
+                       "out.png",
+                       "--headless",
+                       "--data",
+                       "/tmp/saves",
+                       "--lang",
+                       "ja",
+                       "--server",
+                       "https://play.example:8443/",
+                       "--stats",
+                       "frames.csv"},
+                      line, error))
         << error;
     EXPECT_EQ(line.width, 1136);
     EXPECT_EQ(line.height, 640);
@@ -32,6 +49,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.serverURL, "https://play.example:8443/");
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(line.screenshotPath, "out.png");
+    EXPECT_EQ(line.statsPath, "frames.csv");
     EXPECT_FALSE(line.help);
 }
 
@@ -56,9 +74,10 @@ TEST(CommandLine, HelpAndVersionStopBeforeTheRulesBetweenOptions) {
 
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = commandLineUsage();
-    for (const char* option : {"--help", "--version", "--self-check", "--width", "--height",
-                               "--fullscreen", "--software", "--resources", "--data", "--lang",
-                               "--frames", "--screenshot", "--headless", "--play", "--autoplay"}) {
+    for (const char* option :
+         {"--help", "--version", "--self-check", "--width", "--height", "--fullscreen",
+          "--software", "--resources", "--data", "--lang", "--frames", "--screenshot", "--stats",
+          "--headless", "--play", "--autoplay"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -96,8 +115,10 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--lang", "japanese"}, "--lang needs a two-letter language code"},
         {{"--lang", "JA"}, "not JA"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--stats"}, "--stats needs a value"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
-        {{"--headless", "--frames", "2"}, "--headless draws only for --screenshot"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs --frames"},
+        {{"--headless"}, "--headless needs --frames"},
         {{"--autoplay"}, "--autoplay needs --play"},
         {{"--server", "127.0.0.1:8260"}, "--server needs an http:// or https:// address"},
         {{"--server", "file:///etc/passwd"}, "--server needs an http://"},

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/sdl/SdlFrameStatistics.h"
 #include "engine/platform/sdl/SdlOffscreenTarget.h"
 #include "engine/platform/sdl/SdlServices.h"
 
@@ -14,19 +15,27 @@ int HeadlessApplication::run(const Options& options) {
     }
     SdlServices services({options.resourceDirs, /*audio=*/false, nullptr});
     Director& director = Director::getInstance();
-    director.setRenderer(&target->getRenderer());
     director.setFrameSize(
         Size(static_cast<float>(options.width), static_cast<float>(options.height)));
 
     int status = 0;
-    if (!application_.applicationDidFinishLaunching()) {
+    SdlFrameStatistics statistics(target->getRenderer());
+    if (!options.statsPath.empty() && !statistics.writeCsv(options.statsPath)) {
+        status = 1;
+    } else if (!application_.applicationDidFinishLaunching()) {
         logError("HeadlessApplication: the game did not launch");
         status = 1;
     } else {
+        const float step = static_cast<float>(director.getAnimationInterval());
+        const bool shoots = !options.screenshotPath.empty();
         for (int frame = 0; frame < options.frames && !director.isEnding(); ++frame) {
-            director.mainLoop(static_cast<float>(director.getAnimationInterval()));
+            // Nobody sees the frames before the last: they run at the speed of the logic.
+            if (shoots && frame + 1 == options.frames) {
+                director.setRenderer(&target->getRenderer());
+            }
+            director.mainLoop(step);
         }
-        if (!options.screenshotPath.empty() && !target->savePNG(options.screenshotPath)) {
+        if (shoots && !target->savePNG(options.screenshotPath)) {
             status = 1;
         }
     }

@@ -8,9 +8,10 @@
 namespace engine {
 
 // Runs the game with no display and no sound device: the director steps exactly one frame
-// interval at a time and draws with SDL's software renderer into memory, so a run is the same
-// every time and its last frame can be written as a PNG. Labels still rasterise; sounds and
-// message boxes only reach their journals.
+// interval at a time, so a run is the same every time. Only the last frame is drawn, with SDL's
+// software renderer into memory, and only when it is to be written as a PNG: the frames before
+// it cost what the logic costs. Labels still rasterise; sounds and message boxes only reach
+// their journals.
 class HeadlessApplication {
 public:
     struct Options {
@@ -19,6 +20,8 @@ public:
         int frames = 1;
         // Empty writes no picture.
         std::string screenshotPath;
+        // When set, the frame statistics of every frame go here as CSV.
+        std::string statsPath;
         std::vector<std::string> resourceDirs;
     };
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/sdl/SdlFrameStatistics.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlLifecycle.h"
 #include "engine/platform/sdl/SdlServices.h"
@@ -39,8 +40,9 @@ private:
 // Runs the loop once SDL, the window and the back ends are up.
 class Loop {
 public:
-    Loop(ApplicationDelegate& application, SdlWindow& window)
+    Loop(ApplicationDelegate& application, SdlWindow& window, SdlFrameStatistics& statistics)
         : window_(window),
+          statistics_(statistics),
           director_(Director::getInstance()),
           input_(director_.getTouchDispatcher(), director_.getKeypadDispatcher(),
                  [this](const Point& p) { return director_.convertToGL(p); }),
@@ -104,6 +106,10 @@ private:
                 window_.setFullscreen(!window_.isFullscreen());
                 continue;
             }
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
+                statistics_.toggleOverlay();
+                continue;
+            }
             if (!lifecycle_.handleEvent(event)) {
                 input_.handleEvent(event);
             }
@@ -122,6 +128,7 @@ private:
     }
 
     SdlWindow& window_;
+    SdlFrameStatistics& statistics_;
     Director& director_;
     SdlInput input_;
     SdlLifecycle lifecycle_;
@@ -151,8 +158,11 @@ int SdlApplication::run(const Options& options) {
             Director& director = Director::getInstance();
             director.setRenderer(&window->getRenderer());
             director.setFrameSize(window->getFrameSize());
-            if (application_.applicationDidFinishLaunching()) {
-                Loop loop(application_, *window);
+            SdlFrameStatistics statistics(window->getRenderer());
+            if (!options.statsPath.empty() && !statistics.writeCsv(options.statsPath)) {
+                status = 1;
+            } else if (application_.applicationDidFinishLaunching()) {
+                Loop loop(application_, *window, statistics);
                 status = loop.run(options.frames, options.screenshotPath);
             } else {
                 logError("SdlApplication: the game did not launch");

@@ -12,7 +12,8 @@ namespace engine {
 // and then, frame by frame, hands SDL's events to the director's touch and keypad dispatchers
 // (the ones layers and menus register with) and to the life cycle, runs the
 // director with the real time that passed and waits out the rest of the frame interval. A
-// minimised window runs no frames; F11 switches full-screen mode. Closing the window or
+// minimised window runs no frames; F11 switches full-screen mode and F3 shows or hides the frame
+// statistics over the game. Closing the window or
 // Director::end() ends the loop.
 class SdlApplication {
 public:
@@ -23,6 +24,8 @@ public:
         int frames = 0;
         // Written from the last frame before it is presented; needs frames.
         std::string screenshotPath;
+        // When set, the frame statistics of every frame go here as CSV.
+        std::string statsPath;
     };
 
     explicit SdlApplication(ApplicationDelegate& application) : application_(application) {}

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/platform/sdl/SdlRenderer.h"
@@ -26,11 +27,16 @@ public:
 
     // A pixel of the current frame, origin top left; transparent black outside the frame.
     Color4B readPixel(int x, int y);
+    // The whole current frame, row by row from the top.
+    std::vector<Color4B> readFrame();
     // Writes the current frame; false (with the reason logged) when it cannot.
     bool savePNG(const std::string& path);
 
 private:
     SdlOffscreenTarget(SDL_Surface* surface, std::unique_ptr<SdlRenderer> renderer);
+    // Sends what is batched into the surface.
+    void finishDrawing();
+    Color4B pixelAt(int x, int y) const;
 
     SDL_Surface* surface_;
     std::unique_ptr<SdlRenderer> renderer_;

@@ -1,11 +1,13 @@
 #include "engine/platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/QuadCrop.h"
 #include "engine/core/Texture2D.h"
 
 namespace engine {
@@ -20,6 +22,11 @@ struct DeviceCopy {
 
 SDL_BlendMode toSdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Twice the signed area of a triangle, in whatever unit its corners are.
+float doubleArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
 // Texture coordinates that land on whole texels, so that a copy samples what the triangles would.
@@ -203,7 +210,7 @@ SDL_Texture* SdlRenderer::whiteTexture() {
     return white_;
 }
 
-bool SdlRenderer::startBatch(const Texture2D* texture, BlendMode blend) {
+bool SdlRenderer::startBatch(const Texture2D* texture, SDL_BlendMode blend) {
     // Plain colour is drawn with a white texel: SDL's software renderer blends untextured
     // triangles only in the normal mode.
     SDL_Texture* sdlTexture = texture ? deviceTexture(texture) : whiteTexture();
@@ -235,12 +242,20 @@ void SdlRenderer::flush() {
 void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, std::size_t count,
                                 BlendMode blend) {
     count -= count % 3;
-    if (count == 0 || !startBatch(texture, blend)) {
+    if (count == 0 || !startBatch(texture, blendFor(texture, vertices, count, blend))) {
         return;
     }
     for (std::size_t i = 0; i < count; i += 3) {
-        addTriangle(toSdlVertex(vertices[i]), toSdlVertex(vertices[i + 1]),
-                    toSdlVertex(vertices[i + 2]));
+        if (skipsUnseenPixels_ && isInvisible(vertices + i, 3)) {
+            ++statistics_.skippedShapes;
+            continue;
+        }
+        const SDL_Vertex a = toSdlVertex(vertices[i]);
+        const SDL_Vertex b = toSdlVertex(vertices[i + 1]);
+        const SDL_Vertex c = toSdlVertex(vertices[i + 2]);
+        ++statistics_.triangles;
+        statistics_.pixelsFilled += 0.5 * std::fabs(doubleArea(a.position, b.position, c.position));
+        addTriangle(a, b, c);
     }
 }
 
@@ -269,41 +284,72 @@ void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, st
                             BlendMode blend) {
     for (std::size_t q = 0; q < quadCount; ++q) {
         const Vertex* quad = vertices + q * 4;
-        if (plainCopies_ && drawQuadAsCopy(texture, quad, blend)) {
+        Vertex cropped[4];
+        if (skipsUnseenPixels_) {
+            const QuadCrop crop =
+                texture ? cropToVisibleBox(*texture, quad, cropped) : QuadCrop::Whole;
+            if (crop == QuadCrop::Empty || isInvisible(quad, 4)) {
+                ++statistics_.skippedShapes;
+                continue;
+            }
+            if (crop == QuadCrop::Cropped) {
+                quad = cropped;
+            }
+        }
+        const SDL_BlendMode sdlBlend = blendFor(texture, quad, 4, blend);
+        ++statistics_.quads;
+        if (plainCopies_ && drawQuadAsCopy(texture, quad, sdlBlend)) {
             continue;
         }
-        if (!startBatch(texture, blend)) {
+        if (!startBatch(texture, sdlBlend)) {
             return;
         }
-        // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
-        if (!clips_.empty()) {
-            const SDL_Vertex corners[4] = {toSdlVertex(quad[0]), toSdlVertex(quad[1]),
-                                           toSdlVertex(quad[2]), toSdlVertex(quad[3])};
-            addTriangle(corners[0], corners[1], corners[2]);
-            addTriangle(corners[2], corners[1], corners[3]);
-            continue;
-        }
-        // Written in place: this runs once for every sprite of every frame.
-        const std::size_t base = vertices_.size();
-        vertices_.resize(base + 4);
-        SDL_Vertex* corners = vertices_.data() + base;
-        for (int i = 0; i < 4; ++i) {
-            corners[i] = toSdlVertex(quad[i]);
-        }
-        const std::size_t at = indices_.size();
-        indices_.resize(at + 6);
-        int* index = indices_.data() + at;
-        const int first = static_cast<int>(base);
-        index[0] = first;
-        index[1] = first + 1;
-        index[2] = first + 2;
-        index[3] = first + 2;
-        index[4] = first + 1;
-        index[5] = first + 3;
+        addQuad(quad);
     }
 }
 
-bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, BlendMode blend) {
+SDL_BlendMode SdlRenderer::blendFor(const Texture2D* texture, const Vertex* corners,
+                                    std::size_t count, BlendMode blend) const {
+    const bool opaque =
+        skipsUnseenPixels_ && blend == BlendMode::Normal && (!texture || texture->isOpaque()) &&
+        std::all_of(corners, corners + count, [](const Vertex& v) { return v.color.a == 255; });
+    return opaque ? SDL_BLENDMODE_NONE : toSdlBlend(blend);
+}
+
+void SdlRenderer::addQuad(const Vertex* quad) {
+    // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
+    if (!clips_.empty()) {
+        const SDL_Vertex corners[4] = {toSdlVertex(quad[0]), toSdlVertex(quad[1]),
+                                       toSdlVertex(quad[2]), toSdlVertex(quad[3])};
+        statistics_.pixelsFilled +=
+            std::fabs(doubleArea(corners[0].position, corners[1].position, corners[2].position));
+        addTriangle(corners[0], corners[1], corners[2]);
+        addTriangle(corners[2], corners[1], corners[3]);
+        return;
+    }
+    // Written in place: this runs once for every sprite of every frame.
+    const std::size_t base = vertices_.size();
+    vertices_.resize(base + 4);
+    SDL_Vertex* corners = vertices_.data() + base;
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = toSdlVertex(quad[i]);
+    }
+    statistics_.pixelsFilled +=
+        std::fabs(doubleArea(corners[0].position, corners[1].position, corners[2].position));
+    const std::size_t at = indices_.size();
+    indices_.resize(at + 6);
+    int* index = indices_.data() + at;
+    const int first = static_cast<int>(base);
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first + 2;
+    index[4] = first + 1;
+    index[5] = first + 3;
+}
+
+bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad,
+                                 SDL_BlendMode blend) {
     const Vertex& bottomLeft = quad[0];
     const Vertex& bottomRight = quad[1];
     const Vertex& topLeft = quad[2];
@@ -323,10 +369,11 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, B
                            (topLeft.y - bottomLeft.y) * scaleY_};
     if (!texture) {
         flush();
-        SDL_SetRenderDrawBlendMode(renderer_, toSdlBlend(blend));
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &target);
         ++statistics_.copyCalls;
+        statistics_.pixelsFilled += static_cast<double>(target.w) * target.h;
         return true;
     }
     const bool texelsUpright = bottomLeft.u == topLeft.u && bottomRight.u == topRight.u &&
@@ -352,12 +399,12 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, B
     applyTextureState(sdlTexture, blend, color);
     SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
     ++statistics_.copyCalls;
+    statistics_.pixelsFilled += static_cast<double>(target.w) * target.h;
     return true;
 }
 
-void SdlRenderer::applyTextureState(SDL_Texture* texture, BlendMode blend,
+void SdlRenderer::applyTextureState(SDL_Texture* texture, SDL_BlendMode sdlBlend,
                                     const Color4B& modulation) {
-    const SDL_BlendMode sdlBlend = toSdlBlend(blend);
     const bool known = texture == appliedTexture_;
     if (!known || sdlBlend != appliedBlend_) {
         SDL_SetTextureBlendMode(texture, sdlBlend);

@@ -13,7 +13,9 @@ namespace engine {
 // The renderer over SDL_Renderer. Consecutive draws that share texture and blend mode become one
 // SDL_RenderGeometry call; an axis-aligned quad of one colour becomes a plain copy or fill, which
 // SDL's software renderer turns into a blit. Device textures are made on first use from the
-// pixels a Texture2D keeps, so a render reset only has to forget them.
+// pixels a Texture2D keeps, so a render reset only has to forget them. A frame is bound by the
+// pixels it fills, so quads that cannot change a pixel are dropped, a textured quad is cut to its
+// texture's visible box, and opaque pictures drawn at full opacity are copied without blending.
 class SdlRenderer : public Renderer {
 public:
     // Takes ownership of the SDL renderer.
@@ -43,6 +45,9 @@ public:
     // default for SDL's software renderer, where a copy is a blit; GPU renderers draw triangles
     // of one batch in one call and gain nothing.
     void setPlainCopies(bool enabled) { plainCopies_ = enabled; }
+    // Whether the pixel savings above apply (on by default). Off, every quad is drawn whole and
+    // blended: the reference the savings are checked against, picture by picture.
+    void setSkipsUnseenPixels(bool enabled) { skipsUnseenPixels_ = enabled; }
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
@@ -50,6 +55,12 @@ public:
         std::uint64_t geometryCalls = 0;
         std::uint64_t copyCalls = 0;
         std::uint64_t textureUploads = 0;
+        // Quads and triangles sent on, and those dropped for showing nothing.
+        std::uint64_t quads = 0;
+        std::uint64_t triangles = 0;
+        std::uint64_t skippedShapes = 0;
+        // The area of everything drawn, in target pixels.
+        double pixelsFilled = 0.0;
     };
     const Statistics& getStatistics() const { return statistics_; }
 
@@ -66,20 +77,25 @@ private:
     SDL_Texture* whiteTexture();
     // Makes the batch one of this texture and blend, flushing a different one; false when the
     // texture cannot be uploaded.
-    bool startBatch(const Texture2D* texture, BlendMode blend);
+    bool startBatch(const Texture2D* texture, SDL_BlendMode blend);
     void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
     SDL_FPoint toPixels(float x, float y) const;
     SDL_Vertex toSdlVertex(const Vertex& vertex) const;
-    bool drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, BlendMode blend);
+    bool drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, SDL_BlendMode blend);
+    // SDL's blend for a shape: none where every pixel it draws is opaque.
+    SDL_BlendMode blendFor(const Texture2D* texture, const Vertex* corners, std::size_t count,
+                           BlendMode blend) const;
+    void addQuad(const Vertex* quad);
     // Sets blend mode and colour modulation on a device texture, skipping what is set already:
     // copies and batches alternate on one atlas every sprite or two.
-    void applyTextureState(SDL_Texture* texture, BlendMode blend, const Color4B& modulation);
+    void applyTextureState(SDL_Texture* texture, SDL_BlendMode blend, const Color4B& modulation);
     void applyClip();
 
     SDL_Renderer* renderer_;
     std::shared_ptr<DeviceState> state_;
     bool presentsFrames_ = true;
     bool plainCopies_ = false;
+    bool skipsUnseenPixels_ = true;
 
     Size designSize_;
     Rect viewport_;
@@ -89,7 +105,7 @@ private:
     // The batch being collected; batchTexture_ is null for plain colour, drawn with white_.
     const Texture2D* batchTexture_ = nullptr;
     SDL_Texture* batchSdlTexture_ = nullptr;
-    BlendMode batchBlend_ = BlendMode::Normal;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> clipScratch_;

@@ -47,6 +47,10 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlWindowOptions& options) {
         }
     }
     if (!renderer) {
+        // SDL's software renderer presents through the window's framebuffer, which SDL would
+        // otherwise make an OpenGL texture of: without a GPU that is a second pass of software
+        // rasterising over every pixel, and the GL driver's memory besides.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
