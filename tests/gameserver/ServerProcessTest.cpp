@@ -104,6 +104,61 @@ TEST_P(ServerProcessTest, SigtermStopsCleanlyAndTheLogHoldsNoSecrets) {
     }
 }
 
+// Two servers started at once on one fresh database: both bring the schema up without tripping
+// over each other, a session from one is good on the other, and gifts raced for through both
+// are granted once.
+TEST_P(ServerProcessTest, TwoServersShareOneDatabase) {
+    std::vector<std::string> arguments{"--listen", "127.0.0.1:0", "--database",
+                                       database_->address()};
+    ServerProcess first(arguments, database_->folder() + "/first.log");
+    ServerProcess second(arguments, database_->folder() + "/second.log");
+    unsigned short ports[] = {first.waitForPort(30), second.waitForPort(30)};
+    ASSERT_NE(ports[0], 0) << first.log();
+    ASSERT_NE(ports[1], 0) << second.log();
+
+    GameClient one(ports[0]);
+    GameClient two(ports[1]);
+    Player receiver = one.login("device-r", "R");
+    Player giver = two.login("device-g", "G");
+    auto bind = [](GameClient& client, const Player& player, int facebookUid, int friendUid) {
+        return client
+            .call("/friend/bind/facebook/v1.0", player,
+                  "facebookuid=" + std::to_string(facebookUid) +
+                      "&accesstoken=t&expirationdate=0.000000&fbuids=[" +
+                      std::to_string(friendUid) + "]&nickname=N")
+            .status();
+    };
+    ASSERT_EQ(bind(two, receiver, 71, 72), 1);
+    ASSERT_EQ(bind(one, giver, 72, 71), 1);
+    ASSERT_EQ(two.call("/friend/asklife/v1.0", receiver, "fbuids=[72]").status(), 1);
+    ASSERT_EQ(
+        one.call("/friend/givelife/v1.0", giver, "fuids=[" + std::to_string(receiver.uid) + "]\n")
+            .status(),
+        1);
+
+    std::atomic<int> granted{0};
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 20; ++i) {
+        clients.emplace_back([&, port = ports[i % 2]] {
+            GameClient client(port);
+            Reply reply = client.call("/friend/givelife/accept/v1.0", receiver,
+                                      "fuids=[" + std::to_string(giver.uid) + "]\n");
+            answered += reply.status();
+            granted += reply.json["SUCCESS"].asInt();
+        });
+    }
+    for (std::thread& client : clients) {
+        client.join();
+    }
+    EXPECT_EQ(answered.load(), 20);
+    EXPECT_EQ(granted.load(), 1);
+    first.signal(SIGTERM);
+    second.signal(SIGTERM);
+    EXPECT_EQ(first.waitForExit(20), 0);
+    EXPECT_EQ(second.waitForExit(20), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServerProcessTest, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
