@@ -21,10 +21,11 @@ std::unique_ptr<GameStore> StoreOpener::open(const std::string& address, int con
         return nullptr;
     }
     std::vector<std::unique_ptr<SqlSession>> sessions;
+    auto sqliteWriters = std::make_shared<std::mutex>();
     for (int i = 0; i < connections; ++i) {
         std::unique_ptr<SqlSession> session;
         if (sqlite) {
-            session = SqliteSession::open(path, error);
+            session = SqliteSession::open(path, sqliteWriters, error);
         } else {
             session = PostgresSession::open(address, error);
         }
