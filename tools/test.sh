@@ -24,7 +24,7 @@ done
 # The game server's tests against PostgreSQL, on a cluster started for them and removed after;
 # the default phase ran them on SQLite and skipped these.
 echo "=== game server on PostgreSQL"
-"$GRAVELURK_ROOT/tools/with-postgres.sh" ctest --preset default -j "$(test_jobs)" -R '/postgresql$'
+"$GRAVELURK_ROOT/tools/with-postgres.sh" ctest --preset default -j "$(test_jobs)" -R '/postgresql'
 phase_done postgresql
 
 # Only the suites with threads are built and only their threaded tests run (the engine's
