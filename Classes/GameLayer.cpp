@@ -145,7 +145,7 @@ bool GameLayer::readLevel(std::string* rejection) {
 }
 
 void GameLayer::refuse(const std::string& message, std::string* rejection) {
-    engine::logError("level refused: " + message);
+    // The box is the one place the reason goes: it is logged with it.
     engine::showMessageBox(message, "Level cannot be played");
     if (rejection) {
         *rejection = message;

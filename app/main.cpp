@@ -130,11 +130,8 @@ int main(int argc, char** argv) {
         gravelurk::LevelApplication game(options.playChapter - 1, options.playLevel - 1, resources,
                                          options.autoplay);
         const int status = run(game, options, resources);
-        if (!game.refusal().empty()) {
-            std::fprintf(stderr, "gravelurk: level not opened: %s\n", game.refusal().c_str());
-            return 1;
-        }
-        return status;
+        // The reason was shown in the level's message box, and logged with it.
+        return game.refusal().empty() ? status : 1;
     }
     gravelurk::DemoApplication game;
     return run(game, options, resources);

@@ -50,6 +50,32 @@ void readJpegSize(const std::uint8_t* bytes, std::size_t size, Header& header) {
     }
 }
 
+// Whether the JPEG's data reaches its end-of-image marker after the first scan. Decoders fill
+// the missing rows of a file cut short with grey and call it a success, so the cut is found
+// here. Inside a scan every 0xFF byte is stuffed or a restart marker, so the first FF D9 after
+// the scan's header is the real end.
+bool jpegIsWhole(const std::uint8_t* bytes, std::size_t size) {
+    std::size_t at = 2;
+    while (at + 4 <= size && bytes[at] == 0xFF) {
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;  // fill byte
+            continue;
+        }
+        const std::size_t length = bigEndian16(bytes + at + 2);
+        if (marker == 0xDA) {
+            for (std::size_t scan = at + 2 + length; scan + 1 < size; ++scan) {
+                if (bytes[scan] == 0xFF && bytes[scan + 1] == 0xD9) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
 Header readHeader(const std::uint8_t* bytes, std::size_t size) {
     static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Header header;
@@ -106,48 +132,50 @@ bool Image::initWithImageFile(const std::string& name) {
         logError("image " + name + " not loaded: the file is missing or empty");
         return false;
     }
-    if (!initWithImageData(bytes.data(), bytes.size())) {
-        logError("image " + name + " not loaded");
-        return false;
-    }
-    return true;
+    return decode(bytes.data(), bytes.size(), "image " + name);
 }
 
 bool Image::initWithImageData(const std::uint8_t* bytes, std::size_t size) {
+    return decode(bytes, size, "image data");
+}
+
+bool Image::decode(const std::uint8_t* bytes, std::size_t size, const std::string& what) {
     pixels_.clear();
     width_ = height_ = 0;
-    if (!bytes || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        logError("image data is empty or too large");
+    // One line per damaged picture, naming it.
+    const auto refuse = [&what](const std::string& reason) {
+        logError(what + " not loaded: " + reason);
         return false;
+    };
+    if (!bytes || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return refuse("it is empty or too large");
     }
     const Header header = readHeader(bytes, size);
     if (header.format == Format::Unknown) {
-        logError("image data is neither PNG nor JPEG");
-        return false;
+        return refuse("it is neither PNG nor JPEG");
     }
     if (header.width * header.height > kMaxPixels) {
-        logError("image of " + std::to_string(header.width) + "x" + std::to_string(header.height) +
-                 " pixels is larger than the engine accepts");
-        return false;
+        return refuse("its " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+                      " pixels are more than the engine accepts");
+    }
+    if (header.format == Format::Jpeg && !jpegIsWhole(bytes, size)) {
+        return refuse("the JPEG is truncated (it ends before its end-of-image marker)");
     }
     initialiseDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!stream) {
-        logError(std::string("image data not readable: ") + SDL_GetError());
-        return false;
+        return refuse(std::string("not readable: ") + SDL_GetError());
     }
     SDL_ClearError();
     SurfacePtr decoded(header.format == Format::Png ? IMG_LoadPNG_RW(stream)
                                                     : IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
     if (!decoded) {
-        logError(std::string("image data not decoded: ") + IMG_GetError());
-        return false;
+        return refuse(std::string("not decoded: ") + IMG_GetError());
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
-        logError(std::string("image pixels not converted: ") + SDL_GetError());
-        return false;
+        return refuse(std::string("pixels not converted: ") + SDL_GetError());
     }
     const int width = rgba->w;
     const int height = rgba->h;

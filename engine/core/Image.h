@@ -20,8 +20,9 @@ public:
     static Image* createWithFile(const std::string& name);
     static Image* createWithData(const std::uint8_t* bytes, std::size_t size);
 
-    // The name is resolved through FileUtils. False (logged) for missing, unknown, damaged or
-    // truncated data, leaving the image empty.
+    // The name is resolved through FileUtils. False for missing, unknown, damaged or truncated
+    // data (a truncated JPEG included, which decoders would fill with grey), leaving the image
+    // empty, with one logged line that names the picture.
     bool initWithImageFile(const std::string& name);
     bool initWithImageData(const std::uint8_t* bytes, std::size_t size);
     // Takes pixels already in the layout above; false unless there are width × height × 4 bytes.
@@ -40,6 +41,9 @@ public:
     bool saveToPNG(const std::string& path) const;
 
 private:
+    // what names the picture in the one line logged when it cannot be used.
+    bool decode(const std::uint8_t* bytes, std::size_t size, const std::string& what);
+
     std::vector<std::uint8_t> pixels_;
     int width_ = 0;
     int height_ = 0;

@@ -7,11 +7,11 @@
 namespace engine {
 namespace {
 
+// Without a window the log is where the box is seen; every box is logged in any case, so a
+// back end only has to show it.
 class HeadlessMessageBoxBackend : public MessageBoxBackend {
 public:
-    void show(const std::string& message, const std::string& title) override {
-        logInfo("message box \"" + title + "\": " + message);
-    }
+    void show(const std::string&, const std::string&) override {}
 };
 
 struct MessageBoxState {
@@ -51,6 +51,7 @@ void showMessageBox(const std::string& message, const std::string& title) {
     // Held across show() too: a native box blocks, and two boxes at once would stack anyway.
     std::lock_guard<std::recursive_mutex> lock(shared.mutex);
     shared.journal.push_back(MessageBoxEntry{message, title});
+    logInfo("message box \"" + title + "\": " + message);
     shared.backend->show(message, title);
 }
 

@@ -20,11 +20,11 @@ struct MessageBoxEntry {
     bool operator==(const MessageBoxEntry&) const = default;
 };
 
-// Every box shown is also kept in a journal, whatever the back end, so that tests read what the
-// player would have seen. Safe to call from any thread.
+// Every box shown is also logged (once, whatever the back end) and kept in a journal, so that
+// tests read what the player would have seen. Safe to call from any thread.
 class MessageBox {
 public:
-    // Null restores the headless back end, which only logs the box.
+    // Null restores the headless back end, which shows nothing beyond the log line.
     static void setBackend(std::unique_ptr<MessageBoxBackend> backend);
     static std::vector<MessageBoxEntry> journal();
     static void clearJournal();

@@ -36,8 +36,12 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (const auto it = textures_.find(path); it != textures_.end()) {
         return it->second.get();
     }
+    if (undecodable_.count(path)) {
+        return nullptr;
+    }
     Image image;
     if (!image.initWithImageFile(path)) {
+        undecodable_.insert(path);
         return nullptr;
     }
     return addImage(&image, path);
@@ -96,6 +100,7 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    undecodable_.clear();
 }
 
 void TextureCache::reloadAllTextures() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/base/RefPtr.h"
@@ -19,7 +20,8 @@ public:
     static void destroyInstance();
 
     // The cached texture of the file, or a new one decoded from it; null (logged) when the file
-    // is missing or not a picture.
+    // is missing or not a picture. A file that could not be decoded is not tried, or logged,
+    // again until removeAllTextures.
     Texture2D* addImage(const std::string& fileName);
     // The texture already under key, or a new one made from the image and kept under key.
     Texture2D* addImage(Image* image, const std::string& key);
@@ -42,6 +44,7 @@ private:
     std::string existingKeyFor(const std::string& key) const;
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::set<std::string> undecodable_;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Image.h"
+#include "engine/core/TextureCache.h"
 #include "tests/engine/ServiceTest.h"
 
 namespace engine {
@@ -80,9 +82,10 @@ TEST_F(ImageTest, BadDataFailsWithAReason) {
         {"half a PNG", png.substr(0, png.size() / 2), "not decoded"},
         {"PNG signature only", png.substr(0, 20), "neither PNG nor JPEG"},
         {"damaged PNG", corrupt, "not decoded"},
-        {"JPEG start only", jpeg.substr(0, 30), "not decoded"},
-        {"forged PNG size", hugePng, "60000x60000 pixels is larger"},
-        {"forged JPEG size", hugeJpeg, "60000x60000 pixels is larger"},
+        {"JPEG start only", jpeg.substr(0, 30), "truncated"},
+        {"JPEG cut in its scan", jpeg.substr(0, jpeg.size() * 2 / 3), "the JPEG is truncated"},
+        {"forged PNG size", hugePng, "60000x60000 pixels are more"},
+        {"forged JPEG size", hugeJpeg, "60000x60000 pixels are more"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -97,6 +100,25 @@ TEST_F(ImageTest, BadDataFailsWithAReason) {
     LogCapture log;
     EXPECT_EQ(Image::createWithFile("images/none.png"), nullptr);
     EXPECT_TRUE(log.contains("none.png")) << log.text();
+}
+
+// A background cut short in a download or a copy: named once in the log however often it is
+// asked for, and never drawn half grey.
+TEST_F(ImageTest, ADamagedPictureIsLoggedByNameOnce) {
+    const std::string jpeg = readFile(fixtures() + "images/red-blue-16x8.jpg");
+    const std::string png = readFile(fixtures() + "images/rgba-3x2.png");
+    writeFile("res/background.jpg", jpeg.substr(0, jpeg.size() - 40));
+    writeFile("res/button.png", png.substr(0, png.size() - 20));
+    FileUtils::getInstance()->setSearchPaths({folder() + "res"});
+    for (const std::string name : {"background.jpg", "button.png"}) {
+        LogCapture log;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr) << name;
+        }
+        const std::string line = "image " + folder() + "res/" + name + " not loaded";
+        EXPECT_TRUE(log.contains(line)) << log.text();
+        EXPECT_EQ(log.text().find('\n'), log.text().size() - 1) << log.text();
+    }
 }
 
 TEST_F(ImageTest, SavedPngDecodesToTheSamePixels) {

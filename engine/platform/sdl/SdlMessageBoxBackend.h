@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Message boxes as the desktop's own dialogs, over the game's window when there is one. Where
-// no dialog can be shown (no display) the box is logged instead; it is in the journal either way.
+// Message boxes as the desktop's own dialogs, over the game's window when there is one; the box
+// is logged and journalled either way. While a dialog is up, SIGINT and SIGTERM still end the
+// program, and a quit already asked for shows no dialog at all.
 class SdlMessageBoxBackend : public MessageBoxBackend {
 public:
     // The window is not owned and must outlive the back end; null shows free-standing dialogs.
