@@ -43,7 +43,8 @@ engine::Point centreOf(const engine::Rect& rect) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(GameLayer& layer) : layer_(layer), touch_(engine::Touch::create(1)) {}
+AutoplayBot::AutoplayBot(GameLayer& layer)
+    : layer_(layer), keep_(&layer), touch_(engine::Touch::create(1)) {}
 
 AutoplayBot::~AutoplayBot() {
     stop();
@@ -194,6 +195,9 @@ engine::Point AutoplayBot::leadAim(const _zombiedata& zombie, std::size_t slot, 
 }
 
 void AutoplayBot::step(float dt) {
+    if (!layer_.isRunning()) {
+        return;
+    }
     observe(dt);
     GameCombat* combat = layer_.getCombat();
     if (!combat || !layer_.isTouchEnabled() || !combat->lossReport().empty()) {

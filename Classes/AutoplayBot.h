@@ -5,6 +5,7 @@
 
 #include "engine/base/Point.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/Node.h"
 #include "engine/core/Touch.h"
 
 class GameLayer;
@@ -17,7 +18,7 @@ struct _zombiedata;
 // the barricade with the knife.
 class AutoplayBot {
 public:
-    // The layer must outlive the bot, or the bot must stop first.
+    // The bot keeps the layer; once it has left the stage the bot makes no more moves.
     explicit AutoplayBot(GameLayer& layer);
     ~AutoplayBot();
     AutoplayBot(const AutoplayBot&) = delete;
@@ -57,6 +58,7 @@ private:
     void ended();
 
     GameLayer& layer_;
+    engine::RefPtr<engine::Node> keep_;
     engine::RefPtr<engine::Touch> touch_;
     std::map<std::size_t, Track> tracks_;
     std::size_t knownZombies_ = 0;

@@ -130,9 +130,11 @@ void GameCombat::CollisionFrame() {
     }
     followWeaponInHand();
     syncField();
+    // The scene schedules the three tests in this order: bullets, rockets, grenades. It
+    // decides which weapon takes a zombie that two of them reach in the same frame.
     field_.CollisionDetection();
-    field_.CollisionDetection_Weapon_LiuDan();
     field_.CollisionDetection_AllZombie();
+    field_.CollisionDetection_Weapon_LiuDan();
     writeBackHp();
     startAttacks();
 }
@@ -177,6 +179,8 @@ void GameCombat::endWave(WaveEnd ending) {
 void GameCombat::ClearALL() {
     stopped_ = true;
     layer_.unschedule(kFrameKey);
+    // The second node (a bullet's streak, a rocket's flame) fades with the shot: left alone it
+    // would hang in the air over the failure panel.
     for (std::size_t i = 0; i < projectiles_.size(); ++i) {
         for (engine::Node* node :
              {static_cast<engine::Node*>(shotNodes_[i].sprite), shotNodes_[i].extra}) {

@@ -17,6 +17,7 @@
 #include "engine/core/Animate.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/CallFunc.h"
+#include "engine/core/DelayTime.h"
 #include "engine/core/FadeActions.h"
 #include "engine/core/JumpActions.h"
 #include "engine/core/LayerColor.h"
@@ -207,7 +208,8 @@ void GameCombat::Zombie_Remote_Attacker(std::size_t slot, int generation) {
 }
 
 void GameCombat::AttackHero_RoundZombie() {
-    // A shot still in the air when the last zombie fell does not take the won level away.
+    // A shot still in the air when play has stopped lands on no one: not after the last zombie
+    // fell (it would take the won level away), nor after the hero's death has cleared the field.
     if (stopped_ || levelWon_) {
         return;
     }
@@ -267,6 +269,7 @@ void GameCombat::startDeathSequence() {
     lossReport_ = "lost in wave " + std::to_string(waveOfPhase(phase)) +
                   ": the hero was killed by a zombie of kind " + std::to_string(lethalKind_);
     layer_.setTouchEnabled(false);
+    layer_.stopPlayControls();
     engine::AudioEngine::getInstance().playBackgroundMusic("Fail.mp3", false);
 
     const engine::Size screen = layer_.screenSize();
@@ -289,9 +292,12 @@ void GameCombat::startDeathSequence() {
         GameSprites::fromFile(SHLanguages::curLanguages()->valueForFile("deadbar.png"));
     banner->setPosition(0.5f * W, 2.0f * H);
     layer_.addChild(banner, GameLayer::kDepthBanner);
-    // The failure screen takes over from here once it exists; until then the banner stays.
-    banner->runAction(
-        engine::Sequence::create({engine::MoveTo::create(combat::DeathSequence::kBannerDropSeconds,
-                                                         engine::Point(0.5f * W, 0.6f * H)),
-                                  engine::CallFunc::create([this] { layer_.ClearALL(); })}));
+    banner->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(combat::DeathSequence::kBannerDropSeconds,
+                                engine::Point(0.5f * W, 0.6f * H)),
+         engine::CallFunc::create([this] { layer_.ClearALL(); }),
+         engine::DelayTime::create(combat::DeathSequence::kBannerWaitSeconds),
+         engine::MoveTo::create(combat::DeathSequence::kBannerLeaveSeconds,
+                                engine::Point(0.5f * W, -H)),
+         engine::CallFunc::create([this] { layer_.GameFail(); })}));
 }

@@ -39,13 +39,22 @@ void GameDeaths::corpseBoom(engine::Point point, int depth, int kind, int laneY,
     engine::AudioEngine::getInstance().playEffect("zombie_dead.wav");
     RandomSource& random = effects_.random();
     engine::Node& field = effects_.field();
-    const std::string corpseFrame =
-        "zombie_dead_" + std::to_string(kind) + "_" + std::to_string(headShot ? 1 : 2) + ".png";
-    engine::Sprite* corpse = GameSprites::fromFrame(corpseFrame);
+    // Bosses and the bursting kinds have no fallen body among their frames.
+    engine::Sprite* corpse =
+        combat::CorpseShapeOf(kind) == combat::CorpsePlan::Shape::kCorpse
+            ? GameSprites::fromFrame(combat::CorpseFrameOf(kind, headShot))
+            : nullptr;
+    const float corpseHeight = corpse ? corpse->getContentSize().height : 0.0f;
     const combat::CorpsePlan plan =
-        combat::PlanCorpse(kind, headShot, point, laneY, corpse->getContentSize().height, endX);
+        combat::PlanCorpse(kind, headShot, point, laneY, corpseHeight, endX);
     if (plan.shape == combat::CorpsePlan::Shape::kBoss) {
         Boss_Dead(kind, point, depth, bodyWidth);
+        return;
+    }
+    // A bursting kind's blood comes before its splash on the screen; a body kill splashes first.
+    if (plan.shape == combat::CorpsePlan::Shape::kBurst) {
+        effects_.Blood_Bomb(plan.bloodBurst, point);
+        effects_.ScreenBlood_Bomb(point);
         return;
     }
     if (plan.screenSplash) {
@@ -53,9 +62,6 @@ void GameDeaths::corpseBoom(engine::Point point, int depth, int kind, int laneY,
     }
     if (plan.bloodBurst != 0) {
         effects_.Blood_Bomb(plan.bloodBurst, point);
-    }
-    if (plan.shape == combat::CorpsePlan::Shape::kBurst) {
-        return;
     }
     if (plan.neckSpray) {
         effects_.Neck_Spray_blood(plan.neckSprayAt, depth);

@@ -21,6 +21,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/UserDefault.h"
+#include "server/BKDefaults.h"
 #include "support/layout/SHUtility.h"
 #include "support/store/SHStoredKeys.h"
 #include "ui/label/QBImageLabelSprite.h"
@@ -31,7 +32,6 @@ constexpr float W = static_cast<float>(DesignArea::W);
 constexpr float H = static_cast<float>(DesignArea::H);
 constexpr float kTimerInterval = 0.1f;
 constexpr float kClearFadeSeconds = 0.5f;
-constexpr int kDefaultCoins = 500;
 const char* const kTimerKey = "GameLayer::OnTimerEvent";
 
 // Fills the strip between the fitted design area and one edge of a wider window.
@@ -101,7 +101,9 @@ bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejectio
 
     killedCount_ = 0;
     goldEarned_ = 0;
+    rewardGold_ = 0;
     knifeHintShowing_ = false;
+    levelEndPending_ = true;
     DataManage* navigation = DataManage::shareData();
     navigation->isPaused = false;
 
@@ -112,9 +114,7 @@ bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejectio
 
     sceneIndex_ = startSceneIndex_ = navigation->chapterIndex;
     stageIndex_ = startStageIndex_ = navigation->levelIndex;
-    engine::UserDefault* preferences = engine::UserDefault::getInstance();
-    preferences->setIntegerForKey(SHStoredKeys::kLastScene, sceneIndex_);
-    preferences->flush();
+    SetCurrent_Scene_Pass();
 
     if (!readLevel(rejection)) {
         return false;
@@ -183,8 +183,8 @@ void GameLayer::onEnter() {
     DrawHero();
     DrawWeapon();
     combat_ = std::make_unique<GameCombat>(*this);
-    coinBalance_ =
-        engine::UserDefault::getInstance()->getIntegerForKey(SHStoredKeys::kCoins, kDefaultCoins);
+    coinBalance_ = engine::UserDefault::getInstance()->getIntegerForKey(SHStoredKeys::kCoins,
+                                                                        BKDefaults::coins);
     engine::AudioEngine::getInstance().playBackgroundMusic("GameBGMusic_2.mp3", true);
 }
 
@@ -204,6 +204,9 @@ void GameLayer::enableTouches() {
 }
 
 void GameLayer::endWave(WaveEnd ending) {
+    if (ending == WaveEnd::Won) {
+        stopPlayControls();
+    }
     if (combat_) {
         combat_->endWave(ending);
     }

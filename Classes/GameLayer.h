@@ -23,6 +23,7 @@ struct ZombieWalkLook;
 namespace engine {
 class FiniteTimeAction;
 class LayerColor;
+class Menu;
 class MenuItemSprite;
 class ProgressTimer;
 class Scene;
@@ -67,6 +68,33 @@ public:
     void disablePauseButton() override;
     void endWave(WaveEnd ending) override;
     void showVictoryBanner() override;
+    // The level is won: the life comes back, progress and coins are stored, and the panel
+    // counts the gold up and offers the next level, a restart or the menu. Once per level.
+    void GameSuccess() override;
+    // The level is lost: the gold is paid, and the panel offers a restart or the menu. Once per
+    // level, and never after a win.
+    void GameFail();
+
+    // --- the level-end panel ------------------------------------------------------------------
+    void Button_Move_Cartoon();
+    // Moves sceneIndex/stageIndex to the level after this one and stores progress that goes
+    // beyond what was stored; replaying an earlier level never lowers it.
+    void UpData_Scene_Pass();
+    void SetCurrent_Scene_Pass();
+    // The three counters, each every 0.1 s: gold, the bonus of a clean win, the total paid.
+    void Draw_Number_Jump_CurMoney();
+    void Draw_Number_Jump_RewardMoney();
+    void Draw_Number_Jump_AllMoney();
+    void NextLevel();
+    void ReStartGame();
+    void GoToMenu();
+
+    // --- pause --------------------------------------------------------------------------------
+    void PauseGame_Btn();
+    // The pause panel is in: the director stops, and with it every timer and action.
+    void PauseGame();
+    void ReSumeGame();
+    void SetPause_True();
 
     // --- the field and the hero ---------------------------------------------------------------
     void DrawBack();
@@ -92,6 +120,8 @@ public:
     // --- what the other gameplay parts and the tests read ------------------------------------
     virtual int getKilledCount() const { return killedCount_; }
     virtual void setKilledCount(int count) { killedCount_ = count; }
+    virtual int getGoldEarned() const { return goldEarned_; }
+    virtual void setGoldEarned(int gold) { goldEarned_ = gold; }
     virtual int getHeroHp() const { return levelHeader_.heroHp; }
     virtual void setHeroHp(int hp) { levelHeader_.heroHp = hp; }
     const std::vector<_zombiedata>& getLiveZombies() const { return liveZombies_; }
@@ -104,6 +134,22 @@ public:
         return weaponButtons_;
     }
     engine::MenuItemSprite* getPauseButton() const { return pauseButton_; }
+    // The pause or level-end panel while one is up, else null.
+    engine::Node* getPopLayer() const { return popLayer_; }
+    engine::MenuItemSprite* getResumeItem() const { return resumeItem_; }
+    engine::MenuItemSprite* getRestartItem() const { return restartItem_; }
+    engine::MenuItemSprite* getMenuItem() const { return menuItem_; }
+    engine::MenuItemSprite* getNextItem() const { return nextItem_; }
+    // The level-end counters; null until the panel that shows them is up (no bonus on a loss).
+    QBImageLabelSprite* getGoldCountLabel() const { return goldCountLabel_; }
+    QBImageLabelSprite* getBonusCountLabel() const { return bonusCountLabel_; }
+    QBImageLabelSprite* getTotalCountLabel() const { return totalCountLabel_; }
+    int getRewardGold() const { return rewardGold_; }
+    // The level this one leads to once won (0-based), and whether that is the end of the game.
+    int getSceneIndex() const { return sceneIndex_; }
+    int getStageIndex() const { return stageIndex_; }
+    bool isGameCompleted() const { return gameCompleted_; }
+    bool isLevelEndPending() const { return levelEndPending_; }
     engine::Sprite* getKnifeHintSprite() const { return knifeHintSprite_; }
     // Null until the layer has entered the stage.
     GameCombat* getCombat() const { return combat_.get(); }
@@ -118,6 +164,9 @@ public:
     static constexpr int kDepthHud = 2002;
     static constexpr int kDepthDim = 3997;
     static constexpr int kDepthBanner = 3998;
+    static constexpr int kDepthPopLayer = 3999;
+    static constexpr int kGameChapters = 5;
+    static constexpr int kChapterLevels = 10;
 
 private:
     friend class GameCombat;
@@ -138,8 +187,31 @@ private:
     float heroX() const;
     // A number drawn with the pictures prefix + digit + ".png".
     static QBImageLabelSprite* digitLabel(const std::string& prefix);
+    static std::string decimal(int value);
+    // The picture's name in the player's language.
+    static std::string localisedFile(const std::string& name);
     void DrawKnife_First_used();
     void showBanner(engine::Sprite* banner);
+    // Play has stopped for good: the weapon bar and the pause button take no more touches.
+    void stopPlayControls();
+
+    // The level end and pause (GameLayerLevelEnd.cpp, GameLayerPause.cpp).
+    void payCoins();
+    void buildPopLayer();
+    engine::MenuItemSprite* panelItem(const std::string& normal, const std::string& selected,
+                                      void (GameLayer::*callback)());
+    void addRestartAndMenuItems();
+    // The item comes in from the right edge to (W, y) after waiting delay seconds; then is
+    // called at its end when given.
+    void slideIn(engine::MenuItemSprite* item, float y, float delay,
+                 engine::FiniteTimeAction* then = nullptr);
+    engine::Sprite* slidePanel(const std::string& image);
+    void addCounters(engine::Sprite* panel, bool withBonus, float goldY);
+    bool countUp(QBImageLabelSprite* label, int target, const char* key);
+    // Back to the menu below; with reopen it opens the weapon screen of DataManage's level.
+    void leaveLevel(bool reopen);
+    void reopenLevel(int chapter, int level);
+    void showKnifeHint(bool shown);
 
     std::unique_ptr<RandomSource> random_;
     _GlobleInfo levelHeader_;
@@ -185,6 +257,20 @@ private:
     bool knifeHintShowing_ = false;
     engine::LayerColor* introDimLayer_ = nullptr;
     engine::Node* popLayer_ = nullptr;
+    engine::MenuItemSprite* resumeItem_ = nullptr;
+    engine::MenuItemSprite* restartItem_ = nullptr;
+    engine::MenuItemSprite* menuItem_ = nullptr;
+    engine::MenuItemSprite* nextItem_ = nullptr;
+    engine::Menu* panelMenu_ = nullptr;
+    engine::Menu* weaponMenu_ = nullptr;
+    QBImageLabelSprite* goldCountLabel_ = nullptr;
+    QBImageLabelSprite* bonusCountLabel_ = nullptr;
+    QBImageLabelSprite* totalCountLabel_ = nullptr;
+    int countValue_ = 0;
+    int rewardGold_ = 0;
+    bool levelEndPending_ = false;
+    bool gameCompleted_ = false;
+    engine::Size endPanelSize_;
     int goldEarned_ = 0;
     std::unique_ptr<GameCombat> combat_;
 };

@@ -43,20 +43,10 @@ constexpr std::uint8_t kIntroDimOpacity = 125;
 constexpr int kHintDepth = 3000;
 constexpr int kHintRangeDepth = 2999;
 
-std::string localisedFile(const std::string& name) {
-    return SHLanguages::curLanguages()->valueForFile(name);
-}
-
 std::string numbered(const char* pattern, int n) {
     char name[64];
     std::snprintf(name, sizeof name, pattern, n);
     return name;
-}
-
-std::string decimal(int value) {
-    char text[GameLayer::kItoaBufferSize];
-    GameLayer::itoa(value, text);
-    return text;
 }
 
 engine::Animation* animationOfFiles(const std::vector<std::string>& files, float delay) {
@@ -81,6 +71,16 @@ engine::ProgressTimer* progressOver(const std::string& file, engine::ProgressTim
 }
 
 }  // namespace
+
+std::string GameLayer::localisedFile(const std::string& name) {
+    return SHLanguages::curLanguages()->valueForFile(name);
+}
+
+std::string GameLayer::decimal(int value) {
+    char text[kItoaBufferSize];
+    itoa(value, text);
+    return text;
+}
 
 QBImageLabelSprite* GameLayer::digitLabel(const std::string& prefix) {
     QBImageLabelSprite* label = QBImageLabelSprite::node();
@@ -180,9 +180,9 @@ void GameLayer::DrawHero() {
     heroHpFull_->setPosition(hpAt);
     panel->addChild(heroHpFull_, 1);
 
-    // Pausing belongs to the level-end flow; until it is wired the button only looks the part.
     pauseButton_ = engine::MenuItemSprite::create(GameSprites::fromFile("Pause_2.png"),
-                                                  GameSprites::fromFile("Pause_1.png"));
+                                                  GameSprites::fromFile("Pause_1.png"), nullptr,
+                                                  [this](engine::Ref*) { PauseGame_Btn(); });
     pauseButton_->setAnchorPoint(engine::Point(0.68f, 1.0f));
     pauseButton_->setPosition(0.93f * p.width, 0.94f * p.height);
     engine::Menu* menu = engine::Menu::create({pauseButton_});
@@ -283,6 +283,7 @@ void GameLayer::DrawWeapon() {
     }
     menu->setPosition(0.0f, 0.0f);
     weaponBar_->addChild(menu, 1);
+    weaponMenu_ = menu;
     weaponBar_->runAction(engine::MoveTo::create(0.3f, engine::Point(0.0f, H)));
 
     engine::MenuItemSprite* pistol = weaponButtons_[KZTypeWeaponPistol];
@@ -376,6 +377,13 @@ void GameLayer::DrawKnife_First_used() {
                                       knifeHintShowing_ = false;
                                   }),
                                   engine::RemoveSelf::create()}));
+}
+
+void GameLayer::stopPlayControls() {
+    if (weaponMenu_) {
+        weaponMenu_->setEnabled(false);
+    }
+    disablePauseButton();
 }
 
 void GameLayer::disablePauseButton() {

@@ -108,6 +108,9 @@ void describeOptions(CLI::App& app, CommandLine& out) {
             "the game server's address, as in http://127.0.0.1:8260/ (default: the build's)");
     addText(app, "--lang", "CODE", out.language,
             "play in this language (en, ja, zh, ko, ...) whatever the locale");
+    addText(app, "--profile", "FILE", out.profilePath,
+            "the Facebook, WeChat and offer-wall stand-in of this desktop player (a JSON file; "
+            "without one they answer as not logged in)");
     addNumber(app, "--frames", out.frames, 1, 100000000, "stop after N frames");
     addText(app, "--screenshot", "FILE.png", out.screenshotPath,
             "write the last frame as PNG (with --frames; without a display SDL's dummy video "

@@ -27,6 +27,8 @@ struct CommandLine {
     std::string serverURL;
     // A two-letter language code that replaces the locale's; empty follows the locale.
     std::string language;
+    // The profile file of the desktop's stand-in for the social services; empty: none.
+    std::string profilePath;
     // --play C-L: chapter and level as the player counts them (from 1); 0 shows the demo.
     int playChapter = 0;
     int playLevel = 0;

@@ -1,7 +1,8 @@
 #include "app/LevelApplication.h"
 
 #include "Classes/AutoplayBot.h"
-#include "Classes/GameLauncher.h"
+#include "Classes/GameLayer.h"
+#include "app/PlayMenuLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 
@@ -23,13 +24,21 @@ bool LevelApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(320.0f * frame.width / frame.height, 320.0f,
                                      engine::ResolutionPolicy::NoBorder);
     director.setAnimationInterval(1.0 / 60.0);
-    const GameLauncher::Launch launch = GameLauncher::playLevel(chapter_, level_);
+    // The menu stays below every level, so leaving a level has somewhere to go.
+    director.runWithScene(PlayMenuLayer::scene([this](GameLayer& layer) { levelOpened(layer); }));
+    const GameLauncher::Launch launch = PlayMenuLayer::openLevel(chapter_, level_);
     refusal_ = launch.error;
-    if (launch.layer && autoplay_) {
-        bot_ = std::make_unique<AutoplayBot>(*launch.layer);
-        bot_->start();
+    if (launch.layer) {
+        levelOpened(*launch.layer);
     }
     return launch.layer != nullptr;
+}
+
+void LevelApplication::levelOpened(GameLayer& layer) {
+    if (autoplay_) {
+        bot_ = std::make_unique<AutoplayBot>(layer);
+        bot_->start();
+    }
 }
 
 }  // namespace gravelurk

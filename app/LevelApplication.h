@@ -7,12 +7,14 @@
 #include "engine/platform/ApplicationDelegate.h"
 
 class AutoplayBot;
+class GameLayer;
 
 namespace gravelurk {
 
 // Starts the game straight in one level, for the developer: the design area fitted to the
-// window as the game fits it, then the level's scene. A level that is refused stops the program
-// before its first frame, with the reason kept for the exit message.
+// window as the game fits it, then the level's scene over a small menu that the level's way
+// out leads back to. A level that is refused stops the program before its first frame, with
+// the reason kept for the exit message.
 class LevelApplication : public engine::ApplicationDelegate {
 public:
     // chapter and level are 0-based; the game's files are looked for in resourceDir only. With
@@ -26,6 +28,9 @@ public:
     const std::string& refusal() const { return refusal_; }
 
 private:
+    // With autoplay, a bot plays every level opened, the next one after a win included.
+    void levelOpened(GameLayer& layer);
+
     int chapter_;
     int level_;
     std::string resourceDir_;

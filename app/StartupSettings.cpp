@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bridge/DDBridge.h"
+#include "bridge/desktop/DDDesktopBackend.h"
 #include "engine/core/FileUtils.h"
 #include "server/net/BKNetWrapper.h"
-#include "support/locale/SHDeviceLanguage.h"
 
 namespace gravelurk {
 
@@ -33,7 +34,10 @@ bool applyStartupSettings(const CommandLine& options, const std::string& default
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setSearchPaths({options.resourceDir.empty() ? defaultResources : options.resourceDir});
     files->setWritablePath(options.dataDir);
-    SHDeviceLanguage::setOverride(options.language);
+    DDDesktopBackend::Settings platform;
+    platform.profilePath = options.profilePath;
+    platform.languageOverride = options.language;
+    DDBridge::setBackend(std::make_unique<DDDesktopBackend>(std::move(platform)));
     if (!options.serverURL.empty()) {
         BKNetWrapper::setBaseURL(options.serverURL);
     }

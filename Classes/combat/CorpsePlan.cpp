@@ -16,21 +16,34 @@ std::string DeadFrame(int first, int second) {
 
 }  // namespace
 
+CorpsePlan::Shape CorpseShapeOf(int kind) {
+    if (kind == 8 || kind == 9 || kind == 12) {
+        return CorpsePlan::Shape::kBurst;
+    }
+    if (kind == 4 || kind == 11 || kind == 13 || kind == 17) {
+        return CorpsePlan::Shape::kBoss;
+    }
+    return CorpsePlan::Shape::kCorpse;
+}
+
+std::string CorpseFrameOf(int kind, bool headShot) {
+    return DeadFrame(kind, headShot ? 1 : 2);
+}
+
 CorpsePlan PlanCorpse(int kind, bool headShot, engine::Point point, int laneY, float corpseHeight,
                       float endX) {
     CorpsePlan plan;
-    if (kind == 8 || kind == 9 || kind == 12) {
-        plan.shape = CorpsePlan::Shape::kBurst;
+    plan.shape = CorpseShapeOf(kind);
+    if (plan.shape == CorpsePlan::Shape::kBurst) {
         plan.bloodBurst = 4;
         plan.screenSplash = true;
         return plan;
     }
-    if (kind == 4 || kind == 11 || kind == 13 || kind == 17) {
-        plan.shape = CorpsePlan::Shape::kBoss;
+    if (plan.shape == CorpsePlan::Shape::kBoss) {
         return plan;
     }
     const bool keepsHead = kind == 5 || kind == 6;
-    plan.corpseFrame = DeadFrame(kind, headShot ? 1 : 2);
+    plan.corpseFrame = CorpseFrameOf(kind, headShot);
     if (headShot) {
         plan.pieces = 5;
         plan.pieceScale = keepsHead ? 1.0f : 0.5f;

@@ -22,6 +22,11 @@ struct CorpsePlan {
     int finalBurst = 0;  // a burst kind after the fall, 0 for none
 };
 
+// Whether the kind leaves a body at all, decided before its picture is looked for.
+CorpsePlan::Shape CorpseShapeOf(int kind);
+// The fallen body's sprite frame: one for a head shot, another for a body kill.
+std::string CorpseFrameOf(int kind, bool headShot);
+
 // The corpse of a zombie of `kind` killed at `point` (its top centre), standing on lane `laneY`,
 // whose corpse image is `corpseHeight` tall. `endX` is where its walk ends: a kind-10 zombie
 // that got there has blown itself up and leaves no body.

@@ -8,9 +8,6 @@ struct DeathSequence {
     static constexpr float kBannerDropSeconds = 1.0f;
     static constexpr float kBannerWaitSeconds = 2.0f;
     static constexpr float kBannerLeaveSeconds = 0.5f;
-    static constexpr float kClearAllAfter = kBannerDropSeconds;
-    static constexpr float kGameFailAfter =
-        kBannerDropSeconds + kBannerWaitSeconds + kBannerLeaveSeconds;
 
     // The red overlay fades in 5 opacity steps every 0.1 s until it is past 100.
     static constexpr float kOverlayStepSeconds = 0.1f;

@@ -211,7 +211,13 @@ std::string FileUtils::getWritablePath() {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    writablePath_ = withTrailingSlash(path);
+    // A relative folder is fixed against the working directory now: what is written there is
+    // read back by its full path, never looked for along the resource search paths.
+    std::error_code error;
+    const std::filesystem::path absolute = path.empty() || isAbsolutePath(path)
+                                               ? std::filesystem::path(path)
+                                               : std::filesystem::absolute(path, error);
+    writablePath_ = withTrailingSlash(error ? path : absolute.lexically_normal().string());
 }
 
 }  // namespace engine

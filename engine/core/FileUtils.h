@@ -41,7 +41,7 @@ public:
     // ~/.local/share/gravelurk/, created when first asked for.
     std::string getWritablePath();
     // Replaces the writable directory (tests use a fresh temporary folder); "" restores the
-    // desktop default.
+    // desktop default. A relative folder is made absolute against the working directory.
     void setWritablePath(const std::string& path);
 
     // The "tell the player when a file is missing" switch; on by default.

@@ -2,6 +2,7 @@
 
 #include "server/BKBuildSettings.h"
 #include "server/net/BKRequestParameters.h"
+#include "support/http/SHHttpRequest.h"
 
 namespace {
 
@@ -35,4 +36,42 @@ std::string BKNetWrapper::getURL(const char* path, const BKDataSend& data) {
         url += url.find('?') == std::string::npos ? '?' : '&';
     }
     return url + BKRequestParameters::common(data);
+}
+
+SHSupports::SHHttpRequest* BKNetWrapper::createPostRequest(
+    const char* path, const BKDataSend& data, const std::string& extra,
+    SHSupports::SHHttpRequestDelegate* delegate, int requestID) {
+    SHSupports::SHHttpRequest* request =
+        SHSupports::SHHttpRequest::requestWithURL(requestURL(path).c_str(), delegate);
+    if (request) {
+        request->setRequestTag(requestID);
+        request->setIsPostMethod(true);
+        request->setPostData(postBody(extra, data));
+    }
+    return request;
+}
+
+SHSupports::SHHttpRequest* BKNetWrapper::createRequest(const char* path, const BKDataSend& data,
+                                                       SHSupports::SHHttpRequestDelegate* delegate,
+                                                       int requestID) {
+    SHSupports::SHHttpRequest* request =
+        SHSupports::SHHttpRequest::requestWithURL(getURL(path, data).c_str(), delegate);
+    if (request) {
+        request->setRequestTag(requestID);
+    }
+    return request;
+}
+
+SHSupports::SHHttpRequest* BKNetWrapper::createDownloadRequest(
+    const std::string& url, const BKDataSend&, const char* savePath,
+    SHSupports::SHHttpRequestDelegate* delegate, int requestID) {
+    SHSupports::SHHttpRequest* request =
+        SHSupports::SHHttpRequest::requestWithURL(url.c_str(), delegate);
+    if (request) {
+        request->setRequestTag(requestID);
+        // Without post data a POST request goes out as a GET.
+        request->setIsPostMethod(true);
+        request->setFileSavePath(savePath ? savePath : "");
+    }
+    return request;
 }

@@ -13,6 +13,7 @@ namespace SHSupports {
 namespace {
 
 constexpr int kCannotOpenOutput = 2;
+constexpr long kMaxRedirects = 10;
 
 std::size_t writeCallback(char* bytes, std::size_t size, std::size_t count, void* transfer) {
     const std::size_t total = size * count;
@@ -68,6 +69,9 @@ int SHHttpTransfer::perform() {
     // Signals cannot be used for timeouts inside a worker thread.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    // The library follows without end by default: a server that redirects to itself would
+    // hold the request for ever.
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(handle, CURLOPT_URL, request_.requestURL_.c_str());
     // The system's certificate store, the library's default, decides whom to trust.
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "bridge/DDApplication.h"
 #include "engine/base/Log.h"
 #include "engine/core/FileUtils.h"
-#include "support/locale/SHDeviceLanguage.h"
 #include "support/locale/SHLanguageFile.h"
 
 namespace {
@@ -65,7 +65,7 @@ const char* SHLanguages::fileForLanguageType(int languageType) {
 }
 
 void SHLanguages::initCurLanguage() {
-    languageType_ = languageTypeForCode(SHDeviceLanguage::getLanguageCode());
+    languageType_ = languageTypeForCode(DDApplication::getLanguageCode());
     const std::string file = fileForLanguageType(languageType_);
     std::optional<std::string> text = readNonEmpty(file);
     if (!text && file != kEnglishFile) {

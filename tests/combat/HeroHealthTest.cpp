@@ -68,9 +68,8 @@ TEST(HeroHealth, BarricadePicturesByPercentage) {
     }
 }
 
-TEST(DeathSequence, PlayStopsOneSecondAndFailureFollowsThreeAndAHalfAfterTheLethalHit) {
-    EXPECT_FLOAT_EQ(DeathSequence::kClearAllAfter, 1.0f);
-    EXPECT_FLOAT_EQ(DeathSequence::kGameFailAfter, 3.5f);
+// The timing of the sequence itself is followed through the scene (CombatSceneTest).
+TEST(DeathSequence, TheRedOverlayFadesInTwentyOneSteps) {
     int opacity = 0;
     int calls = 0;
     while (!DeathSequence::OverlayDone(opacity)) {

@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(CombatSceneTest, ZombiesAtTheBarricadeKillTheHeroAndPlayStopsOneSecondLater) {
+TEST_F(CombatSceneTest, AfterTheLethalHitPlayStopsInOneSecondAndTheFailurePanelComesAt3_5) {
     _ZombieInfo biter = gametest::walker(3, 1);
     biter.speed = 300;
     biter.damage = 10;
@@ -77,6 +77,19 @@ TEST_F(CombatSceneTest, ZombiesAtTheBarricadeKillTheHeroAndPlayStopsOneSecondLat
     EXPECT_EQ(layer_->getLevelTimer().phase(), kPhaseStopped);
     EXPECT_FALSE(layer_->getHeroSprite()->isVisible());
     EXPECT_EQ(childrenAtDepth(GameLayer::kDepthBanner) > 0, true);
+
+    // Once play has stopped the weapon bar answers no more.
+    tapWeaponButton(KZTypeWeaponGrenade);
+    EXPECT_EQ(combat().currentWeapon(), KZTypeWeaponPistol);
+    EXPECT_FALSE(layer_->getHeroSprite()->isVisible());
+
+    // 63 frames after the lethal hit so far; the banner waits, leaves, and the panel follows.
+    frames(144, kFrame);
+    EXPECT_EQ(layer_->getPopLayer(), nullptr);
+    frames(6, kFrame);
+    EXPECT_NE(layer_->getPopLayer(), nullptr);
+    EXPECT_NE(layer_->getRestartItem(), nullptr);
+    EXPECT_FALSE(layer_->isLevelEndPending());
 }
 
 bool barricadeShows(const GameLayer& layer, const char* picture) {

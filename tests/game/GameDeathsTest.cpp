@@ -96,3 +96,16 @@ TEST_F(GameDeathsTest, OrdinaryCorpsesThrowTheirPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameDeathsTest, KindsThatLeaveNoBodyNeverLookForOne) {
+    for (const int kind : {4, 8, 9, 12}) {
+        const engine::LogCapture log;
+        deaths_.corpseBoom(engine::Point(200.0f, 150.0f), 600, kind, 120, kind % 2 == 0, 400.0f,
+                           60.0f);
+        EXPECT_FALSE(log.contains("zombie_dead_" + std::to_string(kind) + "_")) << log.text();
+    }
+}
+
+}  // namespace

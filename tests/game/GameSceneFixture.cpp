@@ -21,6 +21,8 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "server/BKDataShare.h"
+#include "tests/engine/EngineTeardown.h"
 
 namespace gametest {
 
@@ -53,6 +55,7 @@ GameSceneFixture::GameSceneFixture() {
     files->setWritablePath(folder_ + "/");
     files->setPopupNotify(false);
     engine::UserDefault::destroyInstance();
+    BKDataShare::destroyInstance();
     engine::MessageBox::clearJournal();
     DataManage* navigation = DataManage::shareData();
     navigation->knifeHintShown = false;
@@ -61,12 +64,8 @@ GameSceneFixture::GameSceneFixture() {
 
 GameSceneFixture::~GameSceneFixture() {
     layer_ = nullptr;
-    engine::Director::resetForTests();
-    engine::AutoreleasePool::current().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    BKDataShare::destroyInstance();
+    engine::dropEngineState();
     fs::remove_all(folder_);
 }
 
@@ -105,10 +104,13 @@ void GameSceneFixture::tap(engine::Point layerPoint) {
 }
 
 void GameSceneFixture::tapWeaponButton(int weapon) {
-    const engine::Node* button = layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)];
-    const engine::Size size = button->getContentSize();
+    tapNode(layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)]);
+}
+
+void GameSceneFixture::tapNode(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
     tap(layer_->convertToNodeSpace(
-        button->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height))));
+        node->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height))));
 }
 
 void GameSceneFixture::frames(int n, float dt) {

@@ -15,6 +15,9 @@
 #include "engine/platform/sdl/SdlOffscreenTarget.h"
 
 class GameLayer;
+namespace engine {
+class Node;
+}
 
 namespace gametest {
 
@@ -51,6 +54,8 @@ protected:
     void tap(engine::Point layerPoint);
     // A tap on the middle of the weapon bar's button of the weapon.
     void tapWeaponButton(int weapon);
+    // A tap on the middle of a node on the layer (a button), wherever it is nested.
+    void tapNode(const engine::Node* node);
 
     const std::string& folder() const { return folder_; }
     GameLayer* layer_ = nullptr;

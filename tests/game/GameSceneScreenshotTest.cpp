@@ -14,6 +14,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/platform/sdl/SdlOffscreenTarget.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "ui/label/QBImageLabelSprite.h"
 
 namespace {
 
@@ -105,6 +107,42 @@ TEST_P(GameSceneScreenshotTest, WaveOneWithSeveralKindsOnBothRoads) {
     EXPECT_EQ(roads.size(), 2u);
     shot("level_wave1");
     expectFieldDrawn();
+}
+
+TEST_P(GameSceneScreenshotTest, TheWinPanelWhileItCounts) {
+    writeMixedLevel();
+    ASSERT_NE(play(21).layer, nullptr);
+    tickTo(kPhaseWave1, 10);
+    layer_->setGoldEarned(837);
+    layer_->setKilledCount(layer_->getSchedule().totalZombies);
+    layer_->GameSuccess();
+    frames(36, 1.0f / 60.0f);
+    ticks(4);
+    ASSERT_NE(layer_->getGoldCountLabel()->getText(), "837");
+    shot("level_win_counting");
+    expectFieldDrawn();
+}
+
+TEST_P(GameSceneScreenshotTest, TheFailPanelOnceCounted) {
+    writeMixedLevel();
+    ASSERT_NE(play(21).layer, nullptr);
+    tickTo(kPhaseWave1, 10);
+    layer_->setGoldEarned(37);
+    layer_->GameFail();
+    frames(60, 1.0f / 60.0f);
+    ticks(10);
+    EXPECT_EQ(layer_->getTotalCountLabel()->getText(), "37");
+    shot("level_fail");
+}
+
+TEST_P(GameSceneScreenshotTest, ThePausePanel) {
+    writeMixedLevel();
+    ASSERT_NE(play(21).layer, nullptr);
+    tickTo(kPhaseWave1, 80);
+    tapNode(layer_->getPauseButton());
+    frames(50, 1.0f / 60.0f);
+    ASSERT_TRUE(engine::Director::getInstance().isPaused());
+    shot("level_pause");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GameSceneScreenshotTest,

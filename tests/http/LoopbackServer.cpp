@@ -164,6 +164,8 @@ void LoopbackServer::answer(Stream& stream) {
                  body.size(), 0);
     } else if (path == "/redirect") {
         sendBody(stream, head(302, "Found", "Location: /echo\r\n" + withLength(0)), "", 0, 0);
+    } else if (path == "/loop") {
+        sendBody(stream, head(302, "Found", "Location: /loop\r\n" + withLength(0)), "", 0, 0);
     } else if (path == "/slow") {
         sendBody(stream, head(200, "OK", withLength(kSlowBytes)), std::string(kSlowBytes, 's'), 100,
                  25);

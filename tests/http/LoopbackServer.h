@@ -16,6 +16,7 @@
 //   /echo...    200, the body "<method> <target>\n<content type>\n<request body>"
 //   /error      500 with the body "server broke"
 //   /redirect   302 to /echo
+//   /loop       302 to itself
 //   /slow       4000 bytes of a declared length, 100 every 25 ms
 //   /drop       declares 10000 bytes, sends 1000 and hangs up
 //   /endless    a body with no declared length that never ends

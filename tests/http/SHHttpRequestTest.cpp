@@ -184,6 +184,14 @@ TEST_F(SHHttpRequestTest, ABodyOverTheLimitFailsInsteadOfFillingMemoryOrDisk) {
     }
 }
 
+TEST_F(SHHttpRequestTest, ARedirectLoopEndsInAFailure) {
+    RecordingDelegate delegate;
+    fetch(server_.url("/loop"), delegate);
+    EXPECT_EQ(delegate.calls, std::vector<std::string>{"failed"});
+    EXPECT_EQ(delegate.errorCode, CURLE_TOO_MANY_REDIRECTS);
+    EXPECT_EQ(server_.requestsFor("/loop"), 11);
+}
+
 TEST_F(SHHttpRequestTest, ASelfSignedCertificateIsRefused) {
     LoopbackServer secure(LoopbackServer::Security::SelfSignedTls);
     RecordingDelegate delegate;

@@ -34,6 +34,8 @@ TEST(CommandLine, ReadsEveryOption) {
                        "ja",
                        "--server",
                        "https://play.example:8443/",
+                       "--profile",
+                       "ada.json",
                        "--stats",
                        "frames.csv"},
                       line, error))
@@ -47,6 +49,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.dataDir, "/tmp/saves");
     EXPECT_EQ(line.language, "ja");
     EXPECT_EQ(line.serverURL, "https://play.example:8443/");
+    EXPECT_EQ(line.profilePath, "ada.json");
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(line.screenshotPath, "out.png");
     EXPECT_EQ(line.statsPath, "frames.csv");
@@ -77,7 +80,7 @@ TEST(CommandLine, UsageListsEveryOption) {
     for (const char* option :
          {"--help", "--version", "--self-check", "--width", "--height", "--fullscreen",
           "--software", "--resources", "--data", "--lang", "--frames", "--screenshot", "--stats",
-          "--headless", "--play", "--autoplay"}) {
+          "--headless", "--play", "--autoplay", "--profile"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -112,6 +115,7 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {{"--resources"}, "--resources needs a value"},
         {{"--data", ""}, "--data needs a value"},
         {{"--lang"}, "--lang needs a value"},
+        {{"--profile"}, "--profile needs a value"},
         {{"--lang", "japanese"}, "--lang needs a two-letter language code"},
         {{"--lang", "JA"}, "not JA"},
         {{"--screenshot", ""}, "--screenshot needs a value"},

@@ -5,9 +5,12 @@
 #include <fstream>
 
 #include "app/StartupSettings.h"
+#include "bridge/DDApplication.h"
+#include "bridge/DDBridge.h"
+#include "bridge/DDWeixin.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
 #include "server/net/BKNetWrapper.h"
-#include "support/locale/SHDeviceLanguage.h"
 #include "tests/support/TempDirectory.h"
 
 namespace gravelurk {
@@ -19,7 +22,7 @@ class StartupSettings : public ::testing::Test {
 protected:
     ~StartupSettings() override {
         engine::FileUtils::destroyInstance();
-        SHDeviceLanguage::setOverride("");
+        DDBridge::setBackend(nullptr);
     }
     TempDirectory temp_;
 };
@@ -43,15 +46,29 @@ TEST_F(StartupSettings, FoldersAndLanguageGoWhereTheEngineAndTheGameReadThem) {
     EXPECT_EQ(files->getStringFromFile("hello.txt"), "hi");
     EXPECT_TRUE(fs::is_directory(options.dataDir));
     EXPECT_EQ(files->getWritablePath(), options.dataDir + "/");
-    EXPECT_EQ(SHDeviceLanguage::getLanguageCode(), "ja");
+    EXPECT_EQ(DDApplication::getLanguageCode(), "ja");
 
     // Without the options: the built resources, the desktop's data folder, the locale.
     ASSERT_TRUE(applyStartupSettings(CommandLine(), temp_.path() + "res", error));
     EXPECT_EQ(files->getSearchPaths(), std::vector<std::string>{temp_.path() + "res/"});
     EXPECT_NE(files->getWritablePath(), options.dataDir + "/");
     setenv("LC_ALL", "ko_KR.UTF-8", 1);
-    EXPECT_EQ(SHDeviceLanguage::getLanguageCode(), "ko");
+    EXPECT_EQ(DDApplication::getLanguageCode(), "ko");
     unsetenv("LC_ALL");
+}
+
+TEST_F(StartupSettings, TheProfileGivesTheDesktopItsSocialServices) {
+    std::ofstream(temp_.path() + "profile.json") << R"({"weixin": {"installed": true}})";
+    CommandLine options;
+    options.profilePath = temp_.path() + "profile.json";
+    std::string error;
+    ASSERT_TRUE(applyStartupSettings(options, temp_.path(), error)) << error;
+    EXPECT_TRUE(DDWeixin::isInstalled());
+
+    // A profile that cannot be read does not stop the game; its services fail instead.
+    options.profilePath = temp_.path() + "absent.json";
+    ASSERT_TRUE(applyStartupSettings(options, temp_.path(), error)) << error;
+    EXPECT_FALSE(DDWeixin::isInstalled());
 }
 
 TEST_F(StartupSettings, AResourceFolderThatIsNotThereIsRefusedBeforeAnythingChanges) {
@@ -78,7 +95,7 @@ TEST_F(StartupSettings, ADataFolderThatCannotBeMadeIsRefusedWithTheReason) {
     std::string error;
     EXPECT_FALSE(applyStartupSettings(options, "/nonexistent", error));
     EXPECT_NE(error.find("cannot create the data folder"), std::string::npos) << error;
-    EXPECT_EQ(SHDeviceLanguage::getLanguageCode().size(), 2u);
+    EXPECT_NE(DDApplication::getLanguageCode(), "ja");
     EXPECT_NE(engine::FileUtils::getInstance()->getWritablePath(), options.dataDir + "/");
 
     // Permissions bind everyone but the superuser.
@@ -90,6 +107,33 @@ TEST_F(StartupSettings, ADataFolderThatCannotBeMadeIsRefusedWithTheReason) {
         EXPECT_NE(error.find("is not a writable folder"), std::string::npos) << error;
         fs::permissions(options.dataDir, fs::perms::owner_all);
     }
+}
+
+// The preferences of a relative data folder used to be read back along the resource search
+// paths, where they are not, so the next flush wrote defaults over every saved coin.
+TEST_F(StartupSettings, SavesInARelativeDataFolderAreReadBackAfterARestart) {
+    fs::create_directories(temp_.path() + "res");
+    const fs::path workingDirectory = fs::current_path();
+    fs::current_path(temp_.path());
+    CommandLine options;
+    options.resourceDir = "res";
+    options.dataDir = "relsave";
+    std::string error;
+    const bool applied = applyStartupSettings(options, "/nonexistent", error);
+    fs::current_path(workingDirectory);
+    ASSERT_TRUE(applied) << error;
+    EXPECT_EQ(engine::FileUtils::getInstance()->getWritablePath(), temp_.path() + "relsave/");
+
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::getInstance()->setIntegerForKey("SANDBOX_COINS", 612);
+    ASSERT_TRUE(engine::UserDefault::getInstance()->flush());
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::getInstance()->setIntegerForKey("SANDBOX_STAGE", 3);
+    ASSERT_TRUE(engine::UserDefault::getInstance()->flush());
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("SANDBOX_COINS"), 612);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("SANDBOX_STAGE"), 3);
+    engine::UserDefault::destroyInstance();
 }
 
 }  // namespace

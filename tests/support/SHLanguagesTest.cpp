@@ -8,7 +8,8 @@
 #include "TempDirectory.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/MessageBox.h"
-#include "support/locale/SHDeviceLanguage.h"
+#include "bridge/DDBridge.h"
+#include "bridge/desktop/DDDesktopBackend.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override { engine::FileUtils::getInstance()->setSearchPaths({resources_.path()}); }
     void TearDown() override {
         engine::FileUtils::destroyInstance();
-        SHDeviceLanguage::setOverride("");
+        DDBridge::setBackend(nullptr);
         SHLanguages::curLanguages()->resetLanguage();
     }
 
@@ -27,7 +28,9 @@ protected:
         ASSERT_TRUE(writeFileText(resources_.path() + name, bytes));
     }
     SHLanguages* startIn(const std::string& code) {
-        SHDeviceLanguage::setOverride(code);
+        DDDesktopBackend::Settings platform;
+        platform.languageOverride = code;
+        DDBridge::setBackend(std::make_unique<DDDesktopBackend>(std::move(platform)));
         SHLanguages::curLanguages()->resetLanguage();
         return SHLanguages::curLanguages();
     }
@@ -97,16 +100,6 @@ TEST_F(SHLanguagesTest, OnlyJapaneseGetsItsOwnImages) {
     }
     // Language files and images that are not there are not errors to show the player.
     EXPECT_TRUE(engine::MessageBox::journal().empty());
-}
-
-TEST(SHDeviceLanguage, TakesTheLanguagePartOfALocale) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ja_JP.UTF-8", "ja"}, {"zh_CN", "zh"}, {"KO", "ko"}, {"fr", "fr"},     {"C", "en"},
-        {"C.UTF-8", "en"},     {"POSIX", "en"}, {"", "en"},   {"fil_PH", "en"}, {"1a", "en"},
-    };
-    for (const auto& [locale, code] : cases) {
-        EXPECT_EQ(SHDeviceLanguage::codeFromLocale(locale), code) << locale;
-    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ engine::Sprite* QBImageLabelSprite::glyph(char character, int fileType) const {
 }
 
 void QBImageLabelSprite::setTextWithSpace(const std::string& text, float space, int fileType) {
+    text_ = text;
     sprites_.clear();
     removeAllChildren(true);
     float width = 0.0f;

@@ -27,10 +27,13 @@ public:
     void setTextWithSpace(const std::string& text, float space, int fileType);
 
     const std::vector<engine::RefPtr<engine::Sprite>>& getSprites() const { return sprites_; }
+    // The text last set, pictures found or not.
+    const std::string& getText() const { return text_; }
 
 private:
     engine::Sprite* glyph(char character, int fileType) const;
 
     std::vector<engine::RefPtr<engine::Sprite>> sprites_;
+    std::string text_;
     std::map<std::string, std::string> imageMap_;
 };
