@@ -12,7 +12,9 @@ struct ServerSettings {
     // The address the game is built to find its server at.
     std::string listen = "127.0.0.1:8260";
     int ioThreads = 1;
-    int workerThreads = 4;
+    // Each waits on the database for one request at a time; on SQLite the requests waiting
+    // together share one commit, so more of them means more writes a second.
+    int workerThreads = 16;
     int maxConnections = 4096;
     int maxBodyBytes = 262144;
     int maxHeaderBytes = 8192;

@@ -57,6 +57,9 @@ StoreStatus countToday(SqlSession& session, std::uint32_t uid, const char* kind,
 
 template <typename Work>
 StoreStatus GameStore::transaction(Work&& work) {
+    if (writer_) {
+        return writer_->run([&work](SqlSession& session) { return work(session); });
+    }
     SessionPool::Lease session = pool_->acquire();
     for (int attempt = 0; attempt < transactionAttempts; ++attempt) {
         if (!session->begin()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gameserver/storage/GroupCommitWriter.h"
 #include "gameserver/storage/SessionPool.h"
 #include "gameserver/storage/StoreRecords.h"
 
@@ -15,7 +16,11 @@ namespace gameserver {
 // race with another; nothing is half-written. Safe to call from many threads at once.
 class GameStore {
 public:
-    explicit GameStore(std::unique_ptr<SessionPool> pool) : pool_(std::move(pool)) {}
+    // With groupCommits (SQLite), writes go through one writer that commits many requests at
+    // once; without (PostgreSQL, which groups commits itself), each request commits on its own.
+    GameStore(std::unique_ptr<SessionPool> pool, bool groupCommits)
+        : pool_(std::move(pool)),
+          writer_(groupCommits ? std::make_unique<GroupCommitWriter>(*pool_) : nullptr) {}
 
     // The account of deviceId, created with nickname and country when it is new; its session
     // becomes sessionHash (the old one stops working).
@@ -47,12 +52,14 @@ public:
                                   std::int64_t now);
 
 private:
-    // Runs work in a transaction on a borrowed connection; work returns the status to commit
-    // with (Ok) or to roll back with. Conflicts with other transactions are retried.
+    // Runs work in a transaction (on SQLite, in a savepoint of the writer's next group); work
+    // returns the status to commit with (Ok) or to roll back with. Conflicts with other
+    // transactions are retried.
     template <typename Work>
     StoreStatus transaction(Work&& work);
 
     std::unique_ptr<SessionPool> pool_;
+    std::unique_ptr<GroupCommitWriter> writer_;
 };
 
 }  // namespace gameserver

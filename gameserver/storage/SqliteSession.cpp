@@ -31,9 +31,7 @@ std::size_t parameterPosition(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<SqliteSession> SqliteSession::open(const std::string& path,
-                                                   std::shared_ptr<std::mutex> writers,
-                                                   std::string& error) {
+std::unique_ptr<SqliteSession> SqliteSession::open(const std::string& path, std::string& error) {
     std::error_code ignored;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) {
@@ -47,7 +45,7 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const std::string& path,
         return nullptr;
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    std::unique_ptr<SqliteSession> session(new SqliteSession(db, std::move(writers)));
+    std::unique_ptr<SqliteSession> session(new SqliteSession(db));
     // FULL makes every acknowledged commit survive a power cut, not only a killed process.
     for (const char* pragma :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"}) {
@@ -141,32 +139,17 @@ bool SqliteSession::execute(const char* sql) {
 }
 
 bool SqliteSession::begin() {
-    if (!writing_.owns_lock()) {
-        writing_.lock();
-    }
-    if (execute("BEGIN IMMEDIATE")) {
-        return true;
-    }
-    writing_.unlock();
-    return false;
+    return execute("BEGIN IMMEDIATE");
 }
 
 bool SqliteSession::commit() {
-    // A commit that failed leaves the transaction open for rollback(), which lets go.
-    if (!execute("COMMIT")) {
-        return false;
-    }
-    writing_.unlock();
-    return true;
+    return execute("COMMIT");
 }
 
 void SqliteSession::rollback() {
     bool transient = lastTransient_;
     if (!sqlite3_get_autocommit(db_)) {
         execute("ROLLBACK");
-    }
-    if (writing_.owns_lock()) {
-        writing_.unlock();
     }
     lastTransient_ = transient;
 }

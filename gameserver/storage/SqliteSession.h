@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -16,13 +15,8 @@ namespace gameserver {
 // is on disk (fsync) before the server answers.
 class SqliteSession : public SqlSession {
 public:
-    // Null with the reason in error when the file cannot be opened or created. The connections
-    // of one process to one file share writers: SQLite lets a writer that finds the file locked
-    // sleep and poll, in steps up to 100 ms, so writers of the same process queue on this lock
-    // instead and leave SQLite's wait to writers of other processes.
-    static std::unique_ptr<SqliteSession> open(const std::string& path,
-                                               std::shared_ptr<std::mutex> writers,
-                                               std::string& error);
+    // Null with the reason in error when the file cannot be opened or created.
+    static std::unique_ptr<SqliteSession> open(const std::string& path, std::string& error);
     ~SqliteSession() override;
 
     Dialect dialect() const override { return Dialect::Sqlite; }
@@ -33,15 +27,11 @@ public:
     bool lastFailureIsTransient() const override { return lastTransient_; }
 
 private:
-    SqliteSession(sqlite3* db, std::shared_ptr<std::mutex> writers)
-        : db_(db), writers_(std::move(writers)), writing_(*writers_, std::defer_lock) {}
+    explicit SqliteSession(sqlite3* db) : db_(db) {}
     sqlite3_stmt* prepared(std::string_view sql, std::string& error);
     bool execute(const char* sql);
 
     sqlite3* db_;
-    std::shared_ptr<std::mutex> writers_;
-    // Held from begin() to commit() or rollback().
-    std::unique_lock<std::mutex> writing_;
     // Statements are prepared once per connection; the game runs a few dozen distinct ones.
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     bool lastTransient_ = false;

@@ -21,11 +21,10 @@ std::unique_ptr<GameStore> StoreOpener::open(const std::string& address, int con
         return nullptr;
     }
     std::vector<std::unique_ptr<SqlSession>> sessions;
-    auto sqliteWriters = std::make_shared<std::mutex>();
     for (int i = 0; i < connections; ++i) {
         std::unique_ptr<SqlSession> session;
         if (sqlite) {
-            session = SqliteSession::open(path, sqliteWriters, error);
+            session = SqliteSession::open(path, error);
         } else {
             session = PostgresSession::open(address, error);
         }
@@ -41,7 +40,7 @@ std::unique_ptr<GameStore> StoreOpener::open(const std::string& address, int con
         }
         sessions.push_back(std::move(session));
     }
-    return std::make_unique<GameStore>(std::make_unique<SessionPool>(std::move(sessions)));
+    return std::make_unique<GameStore>(std::make_unique<SessionPool>(std::move(sessions)), sqlite);
 }
 
 }  // namespace gameserver
