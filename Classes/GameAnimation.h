@@ -10,7 +10,8 @@ class Sprite;
 
 // Animations of the game scene from picture names: sprite frames of the loaded sheets, or whole
 // image files. A missing picture is left out (the caches log it), so a gap in the content
-// shortens an animation instead of stopping play.
+// shortens an animation instead of stopping play; the tests over the built sheets resolve every
+// list the fight asks for (EffectFrames, ZombieAttackFrames, the boss deaths), so no gap ships.
 class GameAnimation {
 public:
     static engine::Animate* ofFrames(const std::vector<std::string>& frames, float delay,

@@ -130,8 +130,10 @@ void GameCombat::CollisionFrame() {
     }
     followWeaponInHand();
     syncField();
-    // The scene schedules the three tests in this order: bullets, rockets, grenades. It
-    // decides which weapon takes a zombie that two of them reach in the same frame.
+    // Bullets, rockets, grenades: the order in which the scene's set-up schedules the three
+    // tests, kept rather than the order the tests are listed in elsewhere (bullets, grenades,
+    // rockets), because the schedule is what runs. It decides which weapon takes a zombie that
+    // two of them reach in the same frame, and so whose kill effect and gold the player sees.
     field_.CollisionDetection();
     field_.CollisionDetection_AllZombie();
     field_.CollisionDetection_Weapon_LiuDan();

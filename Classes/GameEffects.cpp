@@ -1,5 +1,6 @@
 #include "Classes/GameEffects.h"
 
+#include "Classes/EffectFrames.h"
 #include "Classes/GameAnimation.h"
 #include "Classes/GameSprites.h"
 #include "Classes/RandomSource.h"
@@ -17,26 +18,6 @@ namespace {
 
 void playSound(const char* file) {
     engine::AudioEngine::getInstance().playEffect(file);
-}
-
-std::vector<std::string> grenadeBlastFrames() {
-    std::vector<std::string> names;
-    for (int n : {3, 5, 7, 9, 11, 13, 14, 16, 18, 20, 22, 24, 25, 29, 31, 38, 42, 46, 49, 53}) {
-        names.push_back("100" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png");
-    }
-    return names;
-}
-
-std::vector<std::string> rocketBlastFrames() {
-    std::vector<std::string> names = GameAnimation::numbered("00100%02d.png", 3, 47);
-    std::vector<std::string> odd;
-    for (std::size_t i = 0; i < names.size(); i += 2) {
-        odd.push_back(names[i]);
-    }
-    for (int n : {51, 59, 67, 69, 73, 77}) {
-        odd.push_back("00100" + std::to_string(n) + ".png");
-    }
-    return odd;
 }
 
 // A flash of an image file at the muzzle: in and out in 0.2 s.
@@ -74,22 +55,21 @@ void GameEffects::DrawBulletBomb(int code, engine::Point at, unsigned rocketSoun
             playSound("miss.wav");
             break;
         case 22: {
-            engine::Sprite* dust =
-                playFrames(GameAnimation::numbered("tu%04d.png", 1, 5), 0.05f, at, kEffectDepth);
+            engine::Sprite* dust = playFrames(EffectFrames::dustPuff(), 0.05f, at, kEffectDepth);
             dust->setAnchorPoint(engine::Point(0.3f, 0.5f));
             break;
         }
         case 23: {
             playSound("miss.wav");
-            engine::Sprite* spark = playFrames(GameAnimation::numbered("immunity_%d.png", 1, 5),
-                                               0.05f, at, kEffectDepth);
+            engine::Sprite* spark =
+                playFrames(EffectFrames::immunitySpark(), 0.05f, at, kEffectDepth);
             spark->setAnchorPoint(engine::Point(0.14f, 0.46f));
             spark->setOpacity(180);
             break;
         }
         case 31:
             playSound("grenadeexplode.mp3");
-            playFrames(grenadeBlastFrames(), 0.08f, at, kEffectDepth);
+            playFrames(EffectFrames::grenadeBlast(), 0.08f, at, kEffectDepth);
             break;
         case 32:
             Blood_Bomb(3, at);
@@ -99,7 +79,7 @@ void GameEffects::DrawBulletBomb(int code, engine::Point at, unsigned rocketSoun
                 engine::AudioEngine::getInstance().stopEffect(rocketSoundId);
             }
             playSound("rocketexplode.wav");
-            playFrames(rocketBlastFrames(), 0.05f, at, kEffectDepth)->setScale(1.5f);
+            playFrames(EffectFrames::rocketBlast(), 0.05f, at, kEffectDepth)->setScale(1.5f);
             break;
         case 42:
             Blood_Bomb(4, at);
@@ -115,18 +95,13 @@ void GameEffects::Blood_Bomb(int kind, engine::Point at) {
             const int pick = random_.below(3);
             static const engine::Point kAnchors[] = {
                 {0.158f, 0.458f}, {0.175f, 0.416f}, {0.035f, 0.25f}};
-            const std::vector<std::string> frames =
-                pick == 0   ? GameAnimation::numbered("xue-1%04d.png", 1, 5)
-                : pick == 1 ? GameAnimation::numbered("xue-20001%04d.png", 1, 5)
-                            : GameAnimation::numbered("qiangxue3%04d.png", 1, 7);
-            playFrames(frames, 0.05f, at, kEffectDepth)
+            playFrames(EffectFrames::bulletBlood(pick), 0.05f, at, kEffectDepth)
                 ->setAnchorPoint(kAnchors[static_cast<std::size_t>(pick)]);
             break;
         }
         case 3:
         case 4: {
-            engine::Sprite* burst =
-                playFrames(GameAnimation::numbered("bxie%04d.png", 1, 8), 0.05f, at, kEffectDepth);
+            engine::Sprite* burst = playFrames(EffectFrames::bloodBurst(), 0.05f, at, kEffectDepth);
             burst->setRotation(static_cast<float>(random_.below(180)));
             if (kind == 4) {
                 burst->setScale(1.2f);
@@ -135,20 +110,13 @@ void GameEffects::Blood_Bomb(int kind, engine::Point at) {
         }
         case 5: {
             playSound("rocketexplode.mp3");
-            std::vector<std::string> frames = GameAnimation::numbered("boom%04d.png", 66, 94);
-            std::vector<std::string> everyFourth;
-            for (std::size_t i = 0; i < frames.size(); i += 4) {
-                everyFourth.push_back(frames[i]);
-            }
-            everyFourth.emplace_back("boom0100.png");
-            engine::Sprite* boom = playFrames(everyFourth, 0.1f, at, kEffectDepth);
+            engine::Sprite* boom = playFrames(EffectFrames::bodyBlast(), 0.1f, at, kEffectDepth);
             boom->setRotation(static_cast<float>(random_.below(180)));
             boom->setScale(2.0f);
             break;
         }
         case 6: {
-            engine::Sprite* burst = playFrames(GameAnimation::numbered("boss_dead_4_%d.png", 1, 21),
-                                               0.1f, at, kEffectDepth);
+            engine::Sprite* burst = playFrames(EffectFrames::bossBurst(), 0.1f, at, kEffectDepth);
             burst->setRotation(static_cast<float>(random_.below(180)));
             burst->setScale(2.0f);
             break;
@@ -160,7 +128,7 @@ void GameEffects::Blood_Bomb(int kind, engine::Point at) {
 
 void GameEffects::ScreenBlood_Bomb(engine::Point at) {
     const int pick = random_.below(5) + 1;
-    engine::Sprite* splash = GameSprites::fromFrame("blood_bomb_" + std::to_string(pick) + ".png");
+    engine::Sprite* splash = GameSprites::fromFrame(EffectFrames::screenSplash(pick));
     splash->setPosition(at);
     splash->setOpacity(0);
     splash->setScale(1.8f);
@@ -173,8 +141,7 @@ void GameEffects::ScreenBlood_Bomb(engine::Point at) {
 
 void GameEffects::ScreenBlood_Head_Bomb(engine::Point at) {
     const int pick = random_.below(3) + 1;
-    engine::Sprite* splash =
-        GameSprites::fromFrame("head_bomb_blood0" + std::to_string(pick) + ".png");
+    engine::Sprite* splash = GameSprites::fromFrame(EffectFrames::headSplash(pick));
     splash->setAnchorPoint(engine::Point(0.43f, 0.1f));
     splash->setPosition(at);
     splash->setOpacity(0);
@@ -185,7 +152,7 @@ void GameEffects::ScreenBlood_Head_Bomb(engine::Point at) {
 }
 
 void GameEffects::Neck_Spray_blood(engine::Point at, int depth) {
-    playFrames(GameAnimation::numbered("headblood%02d.png", 1, 6), 0.1f, at, depth + 1)
+    playFrames(EffectFrames::neckSpray(), 0.1f, at, depth + 1)
         ->setAnchorPoint(engine::Point(0.4f, 0.08f));
     ScreenBlood_Head_Bomb(at);
 }
@@ -201,11 +168,7 @@ void GameEffects::DrawBomb_weapon_3(engine::Point muzzle, float grenadeAngle) {
 }
 
 void GameEffects::DrawBomb_weapon_4(engine::Point muzzle, float handAngle) {
-    std::vector<std::string> frames;
-    for (int n : {4, 8, 12, 14, 16, 20, 22, 26, 28, 32, 34, 36}) {
-        frames.push_back("00100" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png");
-    }
-    engine::Sprite* fire = playFrames(frames, 0.05f, muzzle, kMuzzleDepth);
+    engine::Sprite* fire = playFrames(EffectFrames::rocketMuzzle(), 0.05f, muzzle, kMuzzleDepth);
     fire->setAnchorPoint(engine::Point(0.49f, 0.48f));
     fire->setRotation(handAngle);
 }

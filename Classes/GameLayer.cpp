@@ -1,5 +1,7 @@
 #include "Classes/GameLayer.h"
 
+#include "Classes/DrawLines.h"
+
 #include "Classes/DataManage.h"
 #include "Classes/DesignArea.h"
 #include "Classes/EnginePreferences.h"
@@ -122,6 +124,8 @@ bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejectio
     levelTimer_ = std::make_unique<LevelTimer>(schedule_, *this);
     schedule([this](float) { OnTimerEvent(); }, kTimerKey, kTimerInterval);
     DrawBack();
+    knifeTrail_ = DrawLines::create();
+    addChild(knifeTrail_, kDepthKnifeTrail);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/base/Size.h"
 #include "ui/widget/SHKeyPadScence.h"
 
+class DrawLines;
 class GameCombat;
 class QBImageLabelSprite;
 struct ZombieWalkLook;
@@ -151,6 +152,8 @@ public:
     bool isGameCompleted() const { return gameCompleted_; }
     bool isLevelEndPending() const { return levelEndPending_; }
     engine::Sprite* getKnifeHintSprite() const { return knifeHintSprite_; }
+    // The knife's trail; it takes touches only while the knife is in hand and play goes on.
+    DrawLines* getKnifeTrail() const { return knifeTrail_; }
     // Null until the layer has entered the stage.
     GameCombat* getCombat() const { return combat_.get(); }
 
@@ -162,6 +165,7 @@ public:
     static constexpr int kDepthForeground = 2000;
     static constexpr int kDepthDust = 2001;
     static constexpr int kDepthHud = 2002;
+    static constexpr int kDepthKnifeTrail = 2200;
     static constexpr int kDepthDim = 3997;
     static constexpr int kDepthBanner = 3998;
     static constexpr int kDepthPopLayer = 3999;
@@ -254,6 +258,7 @@ private:
     std::array<engine::ProgressTimer*, 3> cooldownBars_{};
     engine::Sprite* knifeHintSprite_ = nullptr;
     engine::Sprite* knifeRangeSprite_ = nullptr;
+    DrawLines* knifeTrail_ = nullptr;
     bool knifeHintShowing_ = false;
     engine::LayerColor* introDimLayer_ = nullptr;
     engine::Node* popLayer_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "Classes/DataManage.h"
 #include "Classes/DesignArea.h"
+#include "Classes/DrawLines.h"
 #include "Classes/EnginePreferences.h"
 #include "Classes/GameLayer.h"
 #include "Classes/GameSprites.h"
@@ -328,6 +329,7 @@ void GameLayer::ChangeWeapon(engine::Ref* sender) {
     for (int other = 0; other < kWeaponCount; ++other) {
         weaponButtons_[static_cast<std::size_t>(other)]->setEnabled(other != k);
     }
+    knifeTrail_->setTouchEnabled(k == KZTypeWeaponKnife);
 
     if (k == KZTypeWeaponKnife) {
         for (engine::Sprite* gun : gunSprites_) {
@@ -383,6 +385,7 @@ void GameLayer::stopPlayControls() {
     if (weaponMenu_) {
         weaponMenu_->setEnabled(false);
     }
+    knifeTrail_->setTouchEnabled(false);
     disablePauseButton();
 }
 

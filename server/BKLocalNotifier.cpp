@@ -1,12 +1,11 @@
 #include "server/BKLocalNotifier.h"
 
-#include "engine/base/Log.h"
+#include "bridge/DDApplication.h"
 
 void BKLocalNotifier::setLocalNotification(const std::string& text, int id, long delaySeconds) {
-    engine::logInfo("local notification " + std::to_string(id) + " in " +
-                    std::to_string(delaySeconds) + " s: " + text);
+    DDApplication::setLocalNotification(text.c_str(), id, static_cast<double>(delaySeconds), 0);
 }
 
 void BKLocalNotifier::cancelLocalNotification(int id) {
-    engine::logInfo("local notification " + std::to_string(id) + " cancelled");
+    DDApplication::cancelLocalNotification(id);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// Where the reminders the player sees outside the game go: the platform's local notifications.
-// The platform bridge gives the real one; until it is set, reminders are only written to the log.
+// Where the reminders the player sees outside the game go: by default the platform's local
+// notifications through the bridge (a phone's notification centre, or the desktop's notifier).
 class BKLocalNotifier {
 public:
     virtual ~BKLocalNotifier() = default;

@@ -5,8 +5,14 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/platform/ModalQuitSignals.h"
 
 bool DDExitConfirmation::ask() {
+    // A quit already asked for (SDL turns SIGTERM into this event) is the answer.
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT)) {
+        return true;
+    }
     enum { kStay = 0, kQuit = 1 };
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kStay, "Cancel"},
@@ -20,6 +26,8 @@ bool DDExitConfirmation::ask() {
     box.numbuttons = SDL_arraysize(buttons);
     box.buttons = buttons;
     int chosen = kStay;
+    // The box runs its own event loop; the program must still end when it is told to.
+    const engine::ModalQuitSignals quitStillWorks;
     if (SDL_ShowMessageBox(&box, &chosen) != 0) {
         engine::logWarning(std::string("no exit confirmation can be shown: ") + SDL_GetError());
         return false;

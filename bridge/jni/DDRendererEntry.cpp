@@ -41,5 +41,8 @@ bool DDRendererEntry::surfaceCreated(int width, int height) {
         entry.host.restoreDrawing();
     }
     engine::NotificationCenter::getInstance().postNotification(engine::kEventComeToForeground);
+    if (entry.host.resetDefaultState) {
+        entry.host.resetDefaultState();
+    }
     return true;
 }

@@ -1,8 +1,8 @@
+#include "bridge/DDApplication.h"
 #include "server/data/BKDataSend.h"
 #include "server/data/BKDataSendLogin.h"
 #include "server/data/BKDataSendUploadToken.h"
 #include "server/share/BKLoginKeeper.h"
-#include "support/locale/SHDeviceLanguage.h"
 #include "support/store/SHStoredKeys.h"
 #include "support/store/SHUserDefault.h"
 
@@ -10,8 +10,8 @@ bool BKDataSend::fillData() {
     const BKDataRcvLogin& login = BKLoginKeeper::shared()->getLoginData();
     userid = static_cast<int>(login.game.uid);
     sessionid = login.sessionId;
-    version = "0.1.0";
-    lang = SHDeviceLanguage::getLanguageCode();
+    version = DDApplication::getAppVersion();
+    lang = DDApplication::getLanguageCode();
     return true;
 }
 
@@ -19,18 +19,28 @@ bool BKDataSendLogin::fillData() {
     BKDataSend::fillData();
     SHSupports::SHUserDefault* store = SHSupports::SHUserDefault::sharedUserDefault();
     const std::string stored = store->getStringForKey(SHStoredKeys::kDeviceId);
-    std::string id = stored;
+    std::string id = DDApplication::getDeviceID();
+    if (id.empty()) {
+        id = stored;
+    }
+    if (id.empty()) {
+        id = DDApplication::getDeviceMac();
+    }
+    // The first id this device is known by stays its id, whatever the platform says later.
     if (stored.empty() && !id.empty()) {
         store->setStringForKey(SHStoredKeys::kDeviceId, id);
         store->flush();
     }
     deviceid = id;
     mac = id;
+    country = DDApplication::getCountryCode();
+    nickname = DDApplication::getDeviceName();
     return true;
 }
 
 bool BKDataSendUploadToken::fillData(const std::string& pushToken) {
     BKDataSend::fillData();
     token = pushToken;
+    deviceid = DDApplication::getDeviceID();
     return true;
 }

@@ -399,11 +399,13 @@ TEST_F(DDJniBridgeTest, TheRendererLaunchesOnceAndRestoresDrawingOnEveryLaterSur
                                   host.push_back("launch " + std::to_string(width) + "x" +
                                                  std::to_string(height));
                               },
-                              [&] { host.push_back("restore " + std::to_string(cameBack)); }});
+                              [&] { host.push_back("restore " + std::to_string(cameBack)); },
+                              [&] { host.push_back("reset " + std::to_string(cameBack)); }});
     surface(1280, 720);
     surface(1280, 720);
     surface(720, 1280);
-    EXPECT_EQ(host, (Calls{"launch 1280x720", "restore 0", "restore 1"}));
+    // The objects rebuild between the restore and the reset, which sees the notification posted.
+    EXPECT_EQ(host, (Calls{"launch 1280x720", "restore 0", "reset 1", "restore 1", "reset 2"}));
     EXPECT_EQ(cameBack, 2);
     DDRendererEntry::setHost({});
 }

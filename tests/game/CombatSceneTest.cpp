@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/AutoplayBot.h"
+#include "Classes/DrawLines.h"
 #include "Classes/GameCombat.h"
 #include "Classes/GameLayer.h"
 #include "Classes/LevelPhase.h"
@@ -16,6 +17,7 @@
 #include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "tests/engine/RecordingRenderer.h"
 
 namespace {
 
@@ -196,6 +198,49 @@ TEST_P(ExplodingKindTest, HurtsTheHeroOnceAndOnlyKindTenPays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExplodingKindTest, ::testing::Values(10, 15));
+
+TEST_F(CombatSceneTest, TheKnifeTrailFollowsSwipesOnlyWhileTheKnifeIsInHandAndPlayGoesOn) {
+    writeLevel(1000, 3000, {gametest::walker(3, 1)});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return layer_->isTouchEnabled(); }, 10.0f));
+    DrawLines* trail = layer_->getKnifeTrail();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->getZOrder(), GameLayer::kDepthKnifeTrail);
+    const std::vector<engine::Point> stroke = {
+        {300.0f, 150.0f}, {310.0f, 152.0f}, {320.0f, 154.0f}, {330.0f, 156.0f}};
+
+    swipe(stroke);
+    EXPECT_EQ(trail->getPointCount(), 0) << "the pistol leaves no trail";
+
+    tapWeaponButton(KZTypeWeaponKnife);
+    swipe(stroke, false);
+    ASSERT_EQ(trail->getPointCount(), 4);
+    // The blade is drawn where the finger went, its tip running on past the newest point.
+    engine::RecordingRenderer renderer;
+    engine::Director::getInstance().setRenderer(&renderer);
+    frames(1, 0.0f);
+    engine::Director::getInstance().setRenderer(nullptr);
+    const std::vector<engine::Point> points = trail->getTrailPoints();
+    const engine::Point heading = points.back() - points[points.size() - 2];
+    const engine::Point tip =
+        layer_->convertToWorldSpace(points.back() + heading * (10.0f / heading.length()));
+    int blades = 0;
+    for (const engine::RecordingRenderer::Draw& draw : renderer.draws) {
+        if (draw.texture == nullptr && draw.vertices.size() == 6u + 12u * (points.size() - 3)) {
+            ++blades;
+            EXPECT_NEAR(draw.vertices[0].x, tip.x, 1e-3f);
+            EXPECT_NEAR(draw.vertices[0].y, tip.y, 1e-3f);
+        }
+    }
+    EXPECT_EQ(blades, 1);
+
+    tapWeaponButton(KZTypeWeaponPistol);
+    EXPECT_FALSE(trail->isTouchEnabled());
+    tapWeaponButton(KZTypeWeaponKnife);
+    EXPECT_TRUE(trail->isTouchEnabled());
+    layer_->GameSuccess();
+    EXPECT_FALSE(trail->isTouchEnabled()) << "once play has stopped the knife draws no more";
+}
 
 TEST_F(CombatSceneTest, APistolCoolingDownAimsButDoesNotFire) {
     writeLevel(1000, 3000, {gametest::walker(3, 1)});

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Classes/EffectFrames.h"
 #include "Classes/GameLayer.h"
 #include "Classes/GameResources.h"
+#include "Classes/ZombieAttackFrames.h"
 #include "Classes/ZombieLeapPlan.h"
 #include "Classes/ZombieSprite.h"
 #include "Classes/ZombieWalkTable.h"
+#include "Classes/combat/BossDeath.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
 #include "engine/core/FileUtils.h"
@@ -91,6 +94,49 @@ TEST(CommittedSheets, EveryKindBringsEveryFrameOfItsWalk) {
         }
         for (const std::string& frame : frames) {
             EXPECT_NE(cache->spriteFrameByName(frame), nullptr) << "kind " << kind << ": " << frame;
+        }
+    }
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::FileUtils::destroyInstance();
+}
+
+// The frames a kind asks for when it attacks and, for bosses, when it dies, must come with the
+// sheets loaded for that kind and the shared ones; the effects' frames with the sheets of any
+// level. A frame missing here would only shorten its animation in play, so nothing else shows it.
+TEST(CommittedSheets, EveryAttackDeathAndEffectAnimationFindsAllItsFrames) {
+    if (!contentBuilt()) {
+        GTEST_SKIP() << "the game's content is not built in " << GRAVELURK_RESOURCES_DIR;
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({GRAVELURK_RESOURCES_DIR});
+    _GlobleInfo everyKind;
+    for (int kind = ZombieWalkTable::kFirstKind; kind <= ZombieWalkTable::kLastKind; ++kind) {
+        everyKind.zombieInfos.push_back(gametest::walker(3, kind));
+        engine::SpriteFrameCache::destroyInstance();
+        _GlobleInfo level;
+        level.zombieInfos = {gametest::walker(3, kind)};
+        GameResources::loadGameResources(level);
+        const engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        const ZombieAttackFrames attack = ZombieAttackFrames::of(kind);
+        std::vector<std::string> frames = attack.swing;
+        frames.insert(frames.end(), attack.secondPart.begin(), attack.secondPart.end());
+        frames.insert(frames.end(), attack.rest.begin(), attack.rest.end());
+        combat::BossDeath death;
+        if (combat::Boss_Dead(kind, engine::Point(240.0f, 100.0f), 50.0f, 10, death)) {
+            for (int frame = 1; frame <= death.frames; ++frame) {
+                frames.push_back(combat::BossDeathFrameName(death.sheet, frame));
+            }
+        }
+        for (const std::string& frame : frames) {
+            EXPECT_NE(cache->spriteFrameByName(frame), nullptr) << "kind " << kind << ": " << frame;
+        }
+    }
+    engine::SpriteFrameCache::destroyInstance();
+    GameResources::loadGameResources(everyKind);
+    const engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    for (const auto& [effect, frames] : EffectFrames::all()) {
+        for (const std::string& frame : frames) {
+            EXPECT_NE(cache->spriteFrameByName(frame), nullptr) << effect << ": " << frame;
         }
     }
     engine::SpriteFrameCache::destroyInstance();

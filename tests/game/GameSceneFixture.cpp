@@ -103,6 +103,27 @@ void GameSceneFixture::tap(engine::Point layerPoint) {
     director.getTouchDispatcher().touchesEnded({touch.get()});
 }
 
+void GameSceneFixture::swipe(const std::vector<engine::Point>& layerPoints, bool lift) {
+    if (layerPoints.empty()) {
+        return;
+    }
+    engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
+    engine::Director& director = engine::Director::getInstance();
+    engine::TouchDispatcher& dispatcher = director.getTouchDispatcher();
+    for (std::size_t i = 0; i < layerPoints.size(); ++i) {
+        const engine::Point design = layer_->convertToWorldSpace(layerPoints[i]);
+        touch->setTouchInfo(director.convertToUI(design), design);
+        if (i == 0) {
+            dispatcher.touchesBegan({touch.get()});
+        } else {
+            dispatcher.touchesMoved({touch.get()});
+        }
+    }
+    if (lift) {
+        dispatcher.touchesEnded({touch.get()});
+    }
+}
+
 void GameSceneFixture::tapWeaponButton(int weapon) {
     tapNode(layer_->getWeaponButtons()[static_cast<std::size_t>(weapon)]);
 }

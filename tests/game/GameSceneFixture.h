@@ -52,6 +52,9 @@ protected:
 
     // A finger down and up at once at a point of the layer, through the director's dispatcher.
     void tap(engine::Point layerPoint);
+    // One finger down at the first point of the layer, moved through the others, and lifted
+    // unless told otherwise, through the director's dispatcher.
+    void swipe(const std::vector<engine::Point>& layerPoints, bool lift = true);
     // A tap on the middle of the weapon bar's button of the weapon.
     void tapWeaponButton(int weapon);
     // A tap on the middle of a node on the layer (a button), wherever it is nested.

@@ -6,8 +6,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "Classes/DrawLines.h"
+#include "Classes/EndLevelLayer.h"
 #include "Classes/GameLayer.h"
+#include "Classes/KZTypeWeapon.h"
 #include "Classes/LevelPhase.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
@@ -143,6 +147,28 @@ TEST_P(GameSceneScreenshotTest, ThePausePanel) {
     frames(50, 1.0f / 60.0f);
     ASSERT_TRUE(engine::Director::getInstance().isPaused());
     shot("level_pause");
+}
+
+TEST_P(GameSceneScreenshotTest, AKnifeSwipe) {
+    writeMixedLevel();
+    ASSERT_NE(play(21).layer, nullptr);
+    tickTo(kPhaseWave1, 80);
+    tapWeaponButton(KZTypeWeaponKnife);
+    // A curved stroke down and to the left, still under the finger.
+    std::vector<engine::Point> stroke;
+    for (int i = 0; i < 16; ++i) {
+        const float t = static_cast<float>(i) / 15.0f;
+        stroke.emplace_back(420.0f - 80.0f * t, 230.0f - 80.0f * t + 30.0f * t * (1.0f - t));
+    }
+    swipe(stroke, false);
+    ASSERT_GE(layer_->getKnifeTrail()->getPointCount(), 12);
+    shot("level_knife_swipe");
+}
+
+TEST_P(GameSceneScreenshotTest, TheClosingScene) {
+    engine::Director::getInstance().runWithScene(EndLevelLayer::scene());
+    shot("closing_scene");
+    expectFieldDrawn();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GameSceneScreenshotTest,

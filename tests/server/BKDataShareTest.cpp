@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/DDBackend.h"
+#include "bridge/DDBridge.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
@@ -224,6 +226,35 @@ TEST_F(BKDataShareTest, ADamagedPeriodFallsBackToTheDefaultInsteadOfDividingByZe
     tick();
     EXPECT_EQ(storedLives(), 2);
     EXPECT_EQ(lives_->getLastTimeOfLifeCountdown(), 550u);
+}
+
+// The platform as BKDataShare's own notifier reaches it: "set ID SECONDS TEXT" / "cancel ID".
+class PlatformNotifications : public DDBackend {
+public:
+    explicit PlatformNotifications(std::vector<std::string>& seen) : seen_(seen) {}
+    void setLocalNotification(int id, const char* title, const char* text, int seconds) override {
+        seen_.push_back("set " + std::to_string(id) + " " + std::to_string(seconds) + " [" + title +
+                        "] " + text);
+    }
+    void cancelLocalNotification(int id) override {
+        seen_.push_back("cancel " + std::to_string(id));
+    }
+
+private:
+    std::vector<std::string>& seen_;
+};
+
+TEST_F(BKDataShareTest, WithoutANotifierOfItsOwnTheReminderGoesToThePlatform) {
+    std::vector<std::string> seen;
+    DDBridge::setBackend(std::make_unique<PlatformNotifications>(seen));
+    lives_->setLocalNotifier(nullptr);
+    store(5, 0.0);
+    lives_->lifeReduce(1);
+    lives_->lifeIncrease(1);
+    DDBridge::setBackend(nullptr);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "set 2 660 [] Your Life has been refilled! let's start to play!", "cancel 2"}));
 }
 
 TEST(BKDataShareFormat, CountdownTextHasTwoDigitMinutesAndSecondsAndNoHours) {
