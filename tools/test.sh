@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every test: the normal build, the address/undefined-behaviour build, the game server on
-# PostgreSQL, the threading tests under ThreadSanitizer, then the fuzz targets. Each phase's time is printed at its end.
+# PostgreSQL, the threading and server tests under ThreadSanitizer, then the fuzz targets. Each phase's time is printed at its end.
 source "$(dirname "${BASH_SOURCE[0]}")/dev-env.sh"
 install_missing_packages
 start=$(date +%s)
@@ -28,9 +28,9 @@ echo "=== game server on PostgreSQL"
 phase_done postgresql
 
 # Only the suites with threads are built and only their threaded tests run (the engine's
-# threading tests, the HTTP worker, downloads and web images): the whole suite under TSan would
-# cost CI minutes for nothing.
-echo "=== build and test: tsan (threading and HTTP tests)"
+# threading tests, the HTTP worker, downloads and web images, the game server on SQLite): the
+# whole suite under TSan would cost CI minutes for nothing.
+echo "=== build and test: tsan (threading, HTTP and game server tests)"
 build_preset tsan
 ctest --preset tsan -j "$(test_jobs)"
 phase_done tsan

@@ -12,6 +12,8 @@ ServerUnderTest::ServerUnderTest(const std::string& backend, const Adjust& adjus
     settings.listen = "127.0.0.1:0";
     settings.database = database_.address();
     settings.workerThreads = 4;
+    // More than one thread on the sockets, as a busy server runs, so races between them show.
+    settings.ioThreads = 2;
     settings.shutdownGraceSeconds = 5;
     if (adjust) {
         adjust(settings);
