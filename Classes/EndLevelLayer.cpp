@@ -4,9 +4,11 @@
 #include "Classes/DesignArea.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/UserDefault.h"
+#include "engine/platform/PlatformNotifications.h"
 #include "support/layout/SHUtilities.h"
 #include "support/store/SHStoredKeys.h"
 #include "ui/widget/SHBgLayer.h"
@@ -26,6 +28,15 @@ EndLevelLayer* EndLevelLayer::create() {
     return engine::createAutoreleased<EndLevelLayer>();
 }
 
+EndLevelLayer::~EndLevelLayer() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+void EndLevelLayer::fitToWindow() {
+    SHUtilities::scaleLayerToLeftTop(
+        this, engine::Size(static_cast<float>(DesignArea::W), static_cast<float>(DesignArea::H)));
+}
+
 bool EndLevelLayer::init() {
     // The level's sheets are no longer on screen.
     engine::TextureCache::getInstance()->removeUnusedTextures();
@@ -34,8 +45,9 @@ bool EndLevelLayer::init() {
     }
     engine::AudioEngine::getInstance().playBackgroundMusic("GameBGMusic_2.mp3", true);
     setTouchEnabled(true);
-    SHUtilities::scaleLayerToLeftTop(
-        this, engine::Size(static_cast<float>(DesignArea::W), static_cast<float>(DesignArea::H)));
+    fitToWindow();
+    engine::NotificationCenter::getInstance().addObserver(this, engine::kEventWindowResized,
+                                                          [this](engine::Ref*) { fitToWindow(); });
     return true;
 }
 

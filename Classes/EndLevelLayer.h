@@ -13,9 +13,13 @@ public:
     // The background picture with the layer over it.
     static engine::Scene* scene();
     static EndLevelLayer* create();
+    ~EndLevelLayer() override;
 
     bool init() override;
     // Claims every touch so that its end is heard; only the end acts.
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
+
+private:
+    void fitToWindow();
 };

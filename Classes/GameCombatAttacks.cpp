@@ -272,10 +272,8 @@ void GameCombat::startDeathSequence() {
     layer_.stopPlayControls();
     engine::AudioEngine::getInstance().playBackgroundMusic("Fail.mp3", false);
 
-    const engine::Size screen = layer_.screenSize();
-    deathOverlay_ =
-        engine::LayerColor::create(engine::Color4B(255, 0, 0, 0), screen.width, screen.height);
-    deathOverlay_->setPosition(layer_.screenOrigin());
+    deathOverlay_ = engine::LayerColor::create(engine::Color4B(255, 0, 0, 0));
+    layer_.coverWindow(deathOverlay_);
     layer_.addChild(deathOverlay_, GameLayer::kDepthDim);
     layer_.schedule(
         [this](float) {

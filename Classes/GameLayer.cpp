@@ -18,14 +18,17 @@
 #include "engine/core/FadeActions.h"
 #include "engine/core/LayerColor.h"
 #include "engine/core/MessageBox.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/UserDefault.h"
+#include "engine/platform/PlatformNotifications.h"
 #include "server/BKDefaults.h"
 #include "support/layout/SHUtility.h"
 #include "support/store/SHStoredKeys.h"
+#include "ui/dialog/SHPopLayer.h"
 #include "ui/label/QBImageLabelSprite.h"
 
 namespace {
@@ -62,14 +65,7 @@ engine::Scene* GameLayer::scene(std::unique_ptr<RandomSource> random, std::strin
     }
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(layer);
-
-    const engine::Size window = engine::Director::getInstance().getWinSize();
-    const engine::Size design(W, H);
-    const float fittedWidth = W * SHSupports::SHUtility::calculateFitScaleTimes(design, window);
-    if (fittedWidth < window.width) {
-        scene->addChild(sideBar(window, fittedWidth, true), 1);
-        scene->addChild(sideBar(window, fittedWidth, false), 1);
-    }
+    layer->placeSideBars(scene);
     return scene;
 }
 
@@ -88,6 +84,7 @@ GameLayer* GameLayer::create(std::unique_ptr<RandomSource> random, std::string* 
 }
 
 GameLayer::~GameLayer() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
     DataManage::shareData()->isPaused = false;
 }
 
@@ -100,6 +97,9 @@ bool GameLayer::init(std::unique_ptr<RandomSource> random, std::string* rejectio
     }
     designSize_ = engine::Size(W, H);
     centreOnWindow();
+    // Observed from the start, not only on the stage: a level below another scene still follows.
+    engine::NotificationCenter::getInstance().addObserver(
+        this, engine::kEventWindowResized, [this](engine::Ref*) { windowResized(); });
 
     killedCount_ = 0;
     goldEarned_ = 0;
@@ -167,6 +167,58 @@ void GameLayer::centreOnWindow() {
     setScale(scale);
     setPosition((window.width - scale * designSize_.width) * 0.5f,
                 (window.height - scale * designSize_.height) * 0.5f);
+}
+
+void GameLayer::placeSideBars(engine::Node* scene) {
+    std::vector<engine::Node*> old;
+    for (engine::Node* child : scene->getChildren()) {
+        if (child->getTag() == kTagSideBar) {
+            old.push_back(child);
+        }
+    }
+    for (engine::Node* bar : old) {
+        scene->removeChild(bar, true);
+    }
+    const engine::Size window = engine::Director::getInstance().getWinSize();
+    const float fittedWidth =
+        W * SHSupports::SHUtility::calculateFitScaleTimes(designSize_, window);
+    if (fittedWidth < window.width) {
+        scene->addChild(sideBar(window, fittedWidth, true), 1, kTagSideBar);
+        scene->addChild(sideBar(window, fittedWidth, false), 1, kTagSideBar);
+    }
+}
+
+void GameLayer::windowResized() {
+    centreOnWindow();
+    if (getParent()) {
+        placeSideBars(getParent());
+    }
+    std::vector<engine::Node*> covers;
+    for (engine::Node* parent : {static_cast<engine::Node*>(this), popLayer_}) {
+        for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>{}) {
+            if (child->getTag() == kTagCoversWindow) {
+                covers.push_back(child);
+            }
+        }
+    }
+    for (engine::Node* cover : covers) {
+        coverWindow(static_cast<engine::LayerColor*>(cover));
+    }
+    if (auto* panel = dynamic_cast<SHPopLayer*>(popLayer_)) {
+        panel->setTouchFrame(windowTouchFrame());
+    }
+}
+
+void GameLayer::coverWindow(engine::LayerColor* layer) {
+    layer->setTag(kTagCoversWindow);
+    layer->setContentSize(screenSize());
+    layer->setPosition(screenOrigin());
+}
+
+engine::Rect GameLayer::windowTouchFrame() const {
+    const engine::Point origin = screenOrigin();
+    const engine::Size screen = screenSize();
+    return engine::Rect(origin.x, origin.y + screen.height, screen.width, screen.height);
 }
 
 engine::Point GameLayer::screenOrigin() const {

@@ -14,6 +14,7 @@
 #include "Classes/WeaponTable.h"
 #include "Classes/ZombieData.h"
 #include "Classes/ZombiePath.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "ui/widget/SHKeyPadScence.h"
 
@@ -52,12 +53,18 @@ public:
     using SHKeyPadScence::init;
     bool init(std::unique_ptr<RandomSource> random, std::string* rejection);
     void onEnter() override;
+    // Lays the level out again for the window's new size, as a start at that size would: the
+    // design area fitted and centred, the side strips, and every layer that covers the window.
+    void windowResized();
     // The platform asks the player whether to quit.
     void keyBackClicked() override;
     // Every touch goes to the fight: firing, the knife and the weapon bar.
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    // As an end: a knife swipe cut short by the window losing focus does not eat the next one's
+    // length.
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     // --- the level timer, every 0.1 s, and what it asks for ---------------------------------
     void OnTimerEvent();
@@ -169,6 +176,9 @@ public:
     static constexpr int kDepthDim = 3997;
     static constexpr int kDepthBanner = 3998;
     static constexpr int kDepthPopLayer = 3999;
+    // Tags of the nodes that follow the window's size (zombies use the tags from 0 up).
+    static constexpr int kTagSideBar = -100;
+    static constexpr int kTagCoversWindow = -101;
     static constexpr int kGameChapters = 5;
     static constexpr int kChapterLevels = 10;
 
@@ -181,6 +191,13 @@ private:
     void centreOnWindow();
     engine::Point screenOrigin() const;
     engine::Size screenSize() const;
+    // Sizes a colour layer on this layer (or on the panel) to the whole window, side strips
+    // included, and marks it to follow the window when it changes.
+    void coverWindow(engine::LayerColor* layer);
+    // The strips either side of the fitted design area in a window wider than it, on the scene.
+    void placeSideBars(engine::Node* scene);
+    // The panel's touch frame: the whole window.
+    engine::Rect windowTouchFrame() const;
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
     engine::FiniteTimeAction* walkEnded(int slot, ZombieSprite* sprite);
     int addLiveZombie(_zombiedata record);

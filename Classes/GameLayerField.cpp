@@ -217,10 +217,8 @@ void GameLayer::StartAct() {
     banner->addChild(level, 3);
 
     // The dimming covers the whole window, side strips included.
-    const engine::Size screen = screenSize();
-    introDimLayer_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, kIntroDimOpacity),
-                                                screen.width, screen.height);
-    introDimLayer_->setPosition(screenOrigin());
+    introDimLayer_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, kIntroDimOpacity));
+    coverWindow(introDimLayer_);
     addChild(introDimLayer_, kDepthDim);
 
     banner->runAction(

@@ -139,16 +139,12 @@ void GameLayer::buildPopLayer() {
     layer->setIsSelfDismiss(false);
     // The game layer already fits the design area to the window; the panel covers the whole
     // window, side strips included, so no touch reaches the field behind it.
-    const engine::Point origin = screenOrigin();
-    const engine::Size screen = screenSize();
-    layer->setTouchFrame(
-        engine::Rect(origin.x, origin.y + screen.height, screen.width, screen.height));
+    layer->setTouchFrame(windowTouchFrame());
     addChild(layer, kDepthPopLayer);
     popLayer_ = layer;
 
-    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity),
-                                                         screen.width, screen.height);
-    dim->setPosition(origin);
+    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity));
+    coverWindow(dim);
     layer->addChild(dim, 0);
     panelMenu_ = engine::Menu::create();
     panelMenu_->setPosition(0.0f, 0.0f);

@@ -8,6 +8,18 @@
 
 namespace gravelurk {
 
+namespace {
+
+// The design height is always 320; the width follows the window's shape.
+void fitDesignToFrame() {
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Size frame = director.getFrameSize();
+    director.setDesignResolutionSize(320.0f * frame.width / frame.height, 320.0f,
+                                     engine::ResolutionPolicy::NoBorder);
+}
+
+}  // namespace
+
 LevelApplication::LevelApplication(int chapter, int level, std::string resourceDir, bool autoplay)
     : chapter_(chapter), level_(level), resourceDir_(std::move(resourceDir)), autoplay_(autoplay) {}
 
@@ -19,10 +31,7 @@ bool LevelApplication::applicationDidFinishLaunching() {
     files->setPopupNotify(false);
     files->setSearchPaths({resourceDir_});
     engine::Director& director = engine::Director::getInstance();
-    const engine::Size frame = director.getFrameSize();
-    // The design height is always 320; the width follows the window's shape.
-    director.setDesignResolutionSize(320.0f * frame.width / frame.height, 320.0f,
-                                     engine::ResolutionPolicy::NoBorder);
+    fitDesignToFrame();
     director.setAnimationInterval(1.0 / 60.0);
     // The menu stays below every level, so leaving a level has somewhere to go.
     director.runWithScene(PlayMenuLayer::scene([this](GameLayer& layer) { levelOpened(layer); }));
@@ -32,6 +41,10 @@ bool LevelApplication::applicationDidFinishLaunching() {
         levelOpened(*launch.layer);
     }
     return launch.layer != nullptr;
+}
+
+void LevelApplication::applicationDidResize() {
+    fitDesignToFrame();
 }
 
 void LevelApplication::levelOpened(GameLayer& layer) {

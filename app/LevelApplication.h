@@ -23,6 +23,8 @@ public:
     ~LevelApplication() override;
 
     bool applicationDidFinishLaunching() override;
+    // The design area follows the window's new shape as it would at a start at that size.
+    void applicationDidResize() override;
 
     // Empty unless the level was refused.
     const std::string& refusal() const { return refusal_; }

@@ -7,8 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UserDefault.h"
+#include "engine/platform/PlatformNotifications.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -58,12 +60,21 @@ GameLauncher::Launch PlayMenuLayer::openLevel(int chapter, int level) {
     return launch;
 }
 
+PlayMenuLayer::~PlayMenuLayer() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
 bool PlayMenuLayer::initWithCallback(LevelOpened opened) {
     if (!SHKeyPadScence::init()) {
         return false;
     }
     opened_ = std::move(opened);
     SHSupports::SHUtility::scaleLayerToCenter(this, engine::Size(W, H));
+    // The menu waits below every level, so it follows a resize even while it is not shown.
+    engine::NotificationCenter::getInstance().addObserver(
+        this, engine::kEventWindowResized, [this](engine::Ref*) {
+            SHSupports::SHUtility::scaleLayerToCenter(this, engine::Size(W, H));
+        });
 
     engine::LabelTTF* title = label("Gravelurk", 32.0f, engine::Color3B(230, 60, 40));
     title->setPosition(0.5f * W, 0.8f * H);

@@ -26,6 +26,7 @@ public:
     // Opens the level over the running scene and takes one life for it; a refused level takes
     // none.
     static GameLauncher::Launch openLevel(int chapter, int level);
+    ~PlayMenuLayer() override;
 
     bool initWithCallback(LevelOpened opened);
     void onEnter() override;

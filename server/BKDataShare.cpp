@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
+#include "bridge/DDApplication.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
@@ -28,12 +30,18 @@ BKDataShare* BKDataShare::shareData() {
     if (!instance_) {
         instance_ = new BKDataShare();
         instance_->scheduleUpdateLife();
+        // A token the platform reported before this existed is handed over now.
+        DDApplication::setPushTokenReceiver([](const std::string& token) {
+            instance_->setPushToken(token);
+            instance_->uploadToken();
+        });
     }
     return instance_;
 }
 
 void BKDataShare::destroyInstance() {
     if (instance_) {
+        DDApplication::setPushTokenReceiver({});
         instance_->unScheduleUpdateLife();
         instance_->release();
         instance_ = nullptr;
@@ -41,7 +49,9 @@ void BKDataShare::destroyInstance() {
 }
 
 BKDataShare::BKDataShare()
-    : clock_(std::make_shared<BKSystemClock>()), notifier_(std::make_shared<BKLocalNotifier>()) {}
+    : clock_(std::make_shared<BKSystemClock>()), notifier_(std::make_shared<BKLocalNotifier>()) {
+    login_.setSecondsPerLifeHandler([this](unsigned seconds) { applyServerPeriod(seconds); });
+}
 
 BKDataShare::~BKDataShare() = default;
 
@@ -195,4 +205,20 @@ void BKDataShare::scheduleUpdateLife() {
 
 void BKDataShare::unScheduleUpdateLife() {
     engine::Director::getInstance().getScheduler().unschedule(this, kTickKey);
+}
+
+void BKDataShare::applyServerPeriod(unsigned seconds) {
+    // 0 means the server keeps the period the game has.
+    if (seconds == 0 || seconds == secondsPerLife() ||
+        seconds > static_cast<unsigned>(std::numeric_limits<int>::max())) {
+        return;
+    }
+    engine::UserDefault* preferences = engine::UserDefault::getInstance();
+    preferences->setIntegerForKey(SHStoredKeys::kSecondsPerLife, static_cast<int>(seconds));
+    preferences->flush();
+    // The anchor stays: the running countdown is measured against the new period.
+    const unsigned stock = lives();
+    if (stock < BKDefaults::fullLives) {
+        sendLifeFullNotification(stock);
+    }
 }

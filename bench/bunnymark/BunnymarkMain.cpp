@@ -1,13 +1,14 @@
 // Bunnymark: N moving, turning, tinted sprites from one atlas, drawn by our engine, by raw SDL
 // (one SDL_RenderGeometry call a frame, the ceiling of our back end) and by SFML's vertex array
-// (a peer), on SDL's software renderer and on Mesa's llvmpipe. Each run is a process of its own,
-// pinned with taskset; the table shows the median of the repeats and the last line the engine's
-// throughput against raw SDL on the worse of the two renderers.
+// (a peer), on SDL's software renderer and on Mesa's llvmpipe, at 1:1 and scaled 2x as the game
+// draws. Each run is a process of its own, pinned with taskset; the tables show the median of the
+// repeats and the last line the engine's throughput against raw SDL on the worst of the cases.
 //
 //   bench_bunnymark [--sprites N] [--repeats R] [--frames F] [--warmup W] [--cpus LIST]
 //                   [--snapshots DIR]
 //   bench_bunnymark --run engine|raw|sfml software|opengl [--sprites N] [--frames F]
-//                   [--warmup W] [--snapshot FILE]      (one run, what the driver starts)
+//                   [--warmup W] [--scale 1|2] [--snapshot FILE]   (one run, what the driver
+//                   starts)
 //
 // It needs an X display; bench/bunnymark/run.sh starts Xvfb and runs it.
 
@@ -64,6 +65,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
                 return false;
         } else if (name == "--warmup" && hasValue) {
             if (!parseCount(argv[++i], options.run.warmupFrames))
+                return false;
+        } else if (name == "--scale" && hasValue) {
+            if (!parseCount(argv[++i], options.run.scale) || options.run.scale > 2)
                 return false;
         } else if (name == "--repeats" && hasValue) {
             if (!parseCount(argv[++i], options.repeats))
@@ -135,7 +139,8 @@ std::string quoted(const std::string& text) {
 }
 
 // Starts one pinned run and reads what it reports; false with the reason in info on failure.
-RunResult runPinned(const Options& options, const Config& config, const std::string& snapshot) {
+RunResult runPinned(const Options& options, const Config& config, int scale,
+                    const std::string& snapshot) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string command;
     if (std::string(config.backend) == "opengl") {
@@ -145,7 +150,7 @@ RunResult runPinned(const Options& options, const Config& config, const std::str
                config.runner + " " + config.backend + " --sprites " +
                std::to_string(options.run.sprites) + " --frames " +
                std::to_string(options.run.measuredFrames) + " --warmup " +
-               std::to_string(options.run.warmupFrames);
+               std::to_string(options.run.warmupFrames) + " --scale " + std::to_string(scale);
     if (!snapshot.empty()) {
         command += " --snapshot " + quoted(snapshot);
     }
@@ -225,27 +230,31 @@ int runDriver(const Options& options) {
         std::filesystem::create_directories(options.snapshotDir);
     }
     constexpr int kConfigCount = static_cast<int>(std::size(kConfigs));
-    std::vector<Series> series(kConfigCount);
+    constexpr int kScales[] = {1, 2};
+    // series[scale index][configuration]
+    std::vector<std::vector<Series>> series(std::size(kScales), std::vector<Series>(kConfigCount));
     std::string openGlRenderer;
-    // Round after round of every configuration, so that a slow patch of the machine falls on all.
+    // Round after round of every case, so that a slow patch of the machine falls on all.
     for (int round = 0; round < options.repeats; ++round) {
-        for (int c = 0; c < kConfigCount; ++c) {
-            const Config& config = kConfigs[c];
-            std::string snapshot;
-            if (round == 0 && !options.snapshotDir.empty()) {
-                snapshot =
-                    options.snapshotDir + "/" + config.runner + "-" + config.backend + ".png";
-            }
-            const RunResult result = runPinned(options, config, snapshot);
-            if (!result.ok) {
-                std::fprintf(stderr, "%s on %s: %s\n", config.runnerTitle, config.backend,
-                             result.info.c_str());
-                return 1;
-            }
-            series[c].wall.push_back(result.millisecondsPerFrame);
-            series[c].cpu.push_back(result.cpuMillisecondsPerFrame);
-            if (std::string(config.backend) == "opengl") {
-                openGlRenderer = result.info;
+        for (std::size_t s = 0; s < std::size(kScales); ++s) {
+            for (int c = 0; c < kConfigCount; ++c) {
+                const Config& config = kConfigs[c];
+                std::string snapshot;
+                if (round == 0 && !options.snapshotDir.empty()) {
+                    snapshot = options.snapshotDir + "/" + config.runner + "-" + config.backend +
+                               "-x" + std::to_string(kScales[s]) + ".png";
+                }
+                const RunResult result = runPinned(options, config, kScales[s], snapshot);
+                if (!result.ok) {
+                    std::fprintf(stderr, "%s on %s at %dx: %s\n", config.runnerTitle,
+                                 config.backend, kScales[s], result.info.c_str());
+                    return 1;
+                }
+                series[s][c].wall.push_back(result.millisecondsPerFrame);
+                series[s][c].cpu.push_back(result.cpuMillisecondsPerFrame);
+                if (std::string(config.backend) == "opengl") {
+                    openGlRenderer = result.info;
+                }
             }
         }
     }
@@ -259,27 +268,37 @@ int runDriver(const Options& options) {
     std::printf(
         "ms/frame: median frame of a run, median of the runs; cpu: process CPU time a "
         "frame; vs raw: raw SDL's time / this one's, median of the rounds\n");
-    std::printf("%-13s %-8s %9s %14s %9s %10s %7s\n", "renderer", "runner", "ms/frame",
-                "runs min..max", "cpu ms", "us/sprite", "vs raw");
-    for (int c = 0; c < kConfigCount; ++c) {
-        const Config& config = kConfigs[c];
-        const Series& raw =
-            series[std::string(config.backend) == "software" ? kRawSoftware : kRawOpenGl];
-        const auto [low, high] = std::minmax_element(series[c].wall.begin(), series[c].wall.end());
-        char range[64];
-        std::snprintf(range, sizeof range, "%.2f..%.2f", *low, *high);
-        const double wall = median(series[c].wall);
-        std::printf("%-13s %-8s %9.3f %14s %9.3f %10.3f %7.3f\n", config.backendTitle,
-                    config.runnerTitle, wall, range, median(series[c].cpu),
-                    wall * 1000.0 / options.run.sprites, pairedSpeed(series[c], raw));
+    double worst = 0.0;
+    for (std::size_t s = 0; s < std::size(kScales); ++s) {
+        const std::vector<Series>& cases = series[s];
+        std::printf("%s\n", kScales[s] == 1 ? "at 1:1, every bunny 32x32 pixels"
+                                            : "scaled 2x, every bunny 64x64 pixels");
+        std::printf("%-13s %-8s %9s %14s %9s %10s %7s\n", "renderer", "runner", "ms/frame",
+                    "runs min..max", "cpu ms", "us/sprite", "vs raw");
+        for (int c = 0; c < kConfigCount; ++c) {
+            const Config& config = kConfigs[c];
+            const Series& raw =
+                cases[std::string(config.backend) == "software" ? kRawSoftware : kRawOpenGl];
+            const auto [low, high] =
+                std::minmax_element(cases[c].wall.begin(), cases[c].wall.end());
+            char range[64];
+            std::snprintf(range, sizeof range, "%.2f..%.2f", *low, *high);
+            const double wall = median(cases[c].wall);
+            std::printf("%-13s %-8s %9.3f %14s %9.3f %10.3f %7.3f\n", config.backendTitle,
+                        config.runnerTitle, wall, range, median(cases[c].cpu),
+                        wall * 1000.0 / options.run.sprites, pairedSpeed(cases[c], raw));
+        }
+        const double software = pairedSpeed(cases[kEngineSoftware], cases[kRawSoftware]);
+        const double openGl = pairedSpeed(cases[kEngineOpenGl], cases[kRawOpenGl]);
+        std::printf("engine vs raw SDL %s: software %.3f, opengl %.3f (goal: at least 0.90)\n",
+                    kScales[s] == 1 ? "at 1:1" : "scaled 2x", software, openGl);
+        std::printf(
+            "engine vs SFML on llvmpipe: %.3f (SFML's time / the engine's; goal: above 1)\n",
+            pairedSpeed(cases[kEngineOpenGl], cases[kSfmlOpenGl]));
+        const double lower = std::min(software, openGl);
+        worst = s == 0 ? lower : std::min(worst, lower);
     }
-    const double software = pairedSpeed(series[kEngineSoftware], series[kRawSoftware]);
-    const double openGl = pairedSpeed(series[kEngineOpenGl], series[kRawOpenGl]);
-    std::printf("engine vs raw SDL: software %.3f, opengl %.3f (goal: at least 0.90)\n", software,
-                openGl);
-    std::printf("engine vs SFML on llvmpipe: %.3f (SFML's time / the engine's; goal: above 1)\n",
-                pairedSpeed(series[kEngineOpenGl], series[kSfmlOpenGl]));
-    std::printf("bunnymark-engine-vs-raw: %.3f\n", std::min(software, openGl));
+    std::printf("bunnymark-engine-vs-raw: %.3f\n", worst);
     return 0;
 }
 

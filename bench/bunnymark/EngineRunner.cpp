@@ -25,7 +25,7 @@ engine::Scene* makeScene(const RunSettings& settings) {
     engine::Texture2D* texture = engine::Texture2D::createWithPixels(
         atlas.getPixels(), BunnyAtlas::kSize, BunnyAtlas::kSize);
     engine::Scene* scene = engine::Scene::create();
-    const BunnyField field(settings.sprites, settings.width, settings.height);
+    const BunnyField field(settings.sprites, settings.fieldWidth(), settings.fieldHeight());
     for (const Bunny& bunny : field.getBunnies()) {
         const engine::Rect cell(static_cast<float>(BunnyAtlas::cellX(bunny.frame)),
                                 static_cast<float>(BunnyAtlas::cellY(bunny.frame)),
@@ -50,6 +50,10 @@ RunResult drawScene(engine::SdlWindow& window, const RunSettings& settings) {
     engine::Director& director = engine::Director::getInstance();
     director.setRenderer(&window.getRenderer());
     director.setFrameSize(window.getFrameSize());
+    // The field's points are the design area, which the director scales to the window.
+    director.setDesignResolutionSize(static_cast<float>(settings.fieldWidth()),
+                                     static_cast<float>(settings.fieldHeight()),
+                                     engine::ResolutionPolicy::ExactFit);
     director.setClearColor(engine::Color4B(40, 44, 52, 255));
     director.runWithScene(makeScene(settings));
     // The scene goes on stage at the first frame and its actions take their first step, which

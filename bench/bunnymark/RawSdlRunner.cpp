@@ -44,7 +44,10 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
-    const BunnyField field(settings.sprites, settings.width, settings.height);
+    const BunnyField field(settings.sprites, settings.fieldWidth(), settings.fieldHeight());
+    // SDL scales the field's points to window pixels, as a game written on SDL would.
+    SDL_RenderSetScale(renderer, static_cast<float>(settings.scale),
+                       static_cast<float>(settings.scale));
     const std::vector<Bunny>& bunnies = field.getBunnies();
     std::vector<SDL_Vertex> vertices(bunnies.size() * 4);
     std::vector<int> indices;
@@ -60,7 +63,7 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
         }
         const float seconds = static_cast<float>(frame) * kFrameSeconds;
         for (std::size_t i = 0; i < bunnies.size(); ++i) {
-            placeBunny(bunnies[i], BunnyField::poseAt(bunnies[i], seconds), settings.height,
+            placeBunny(bunnies[i], BunnyField::poseAt(bunnies[i], seconds), settings.fieldHeight(),
                        &vertices[i * 4]);
         }
         SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);

@@ -16,8 +16,13 @@ struct RunSettings {
     int sprites = 2000;
     int width = 800;
     int height = 600;
+    // Window pixels a point of the field takes in each direction: at 2 the field is a quarter of
+    // the window's points, every bunny drawn twice its size, as the game draws at 960 x 640.
+    int scale = 1;
     int warmupFrames = 30;
     int measuredFrames = 240;
+    int fieldWidth() const { return width / scale; }
+    int fieldHeight() const { return height / scale; }
     // When set, the frame after the measured ones is written here as a PNG to look at.
     std::string snapshotPath;
 };

@@ -55,7 +55,10 @@ RunResult runSfml(const RunSettings& settings) {
     }
     texture.update(atlas.getPixels().data());
 
-    const BunnyField field(settings.sprites, settings.width, settings.height);
+    const BunnyField field(settings.sprites, settings.fieldWidth(), settings.fieldHeight());
+    // The view scales the field's points to window pixels.
+    window.setView(sf::View(sf::FloatRect(0.0f, 0.0f, static_cast<float>(settings.fieldWidth()),
+                                          static_cast<float>(settings.fieldHeight()))));
     const std::vector<Bunny>& bunnies = field.getBunnies();
     sf::VertexArray quads(sf::Quads, bunnies.size() * 4);
     auto drawFrame = [&](int frame) {
@@ -64,7 +67,7 @@ RunResult runSfml(const RunSettings& settings) {
         }
         const float seconds = static_cast<float>(frame) * kFrameSeconds;
         for (std::size_t i = 0; i < bunnies.size(); ++i) {
-            placeBunny(bunnies[i], BunnyField::poseAt(bunnies[i], seconds), settings.height,
+            placeBunny(bunnies[i], BunnyField::poseAt(bunnies[i], seconds), settings.fieldHeight(),
                        &quads[i * 4]);
         }
         window.clear(sf::Color(40, 44, 52));

@@ -1,5 +1,7 @@
 // One frame of 10,000 nodes, each running forever a sequence of move, rotate and fade, against
-// the same arithmetic over plain structs. The last line printed is the ratio of the two.
+// the same arithmetic over plain structs. The flat side keeps the cosine and sine of the last
+// rotation as the engine's nodes do, so both turn only the nodes whose rotation changed. The
+// last line printed is the ratio of the two.
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +97,8 @@ struct FlatNode {
     double elapsed;
     int step;
     float a, b, c, d, tx, ty;
+    // The rotation the cosine and sine below belong to.
+    float turnedRotation, cosine, sine;
 };
 
 void applyStep(FlatNode& n, float t) {
@@ -133,9 +137,12 @@ void flatFrame(std::vector<FlatNode>& nodes, float dt) {
             n.startOpacity = n.opacity;
         }
         applyStep(n, static_cast<float>(n.elapsed / kStep));
-        const float radians = -n.rotation * std::numbers::pi_v<float> / 180.0f;
-        const float cosine = std::cos(radians), sine = std::sin(radians);
-        n.a = cosine, n.b = sine, n.c = -sine, n.d = cosine;
+        if (n.rotation != n.turnedRotation) {
+            const float radians = -n.rotation * std::numbers::pi_v<float> / 180.0f;
+            n.cosine = std::cos(radians), n.sine = std::sin(radians);
+            n.turnedRotation = n.rotation;
+        }
+        n.a = n.cosine, n.b = n.sine, n.c = -n.sine, n.d = n.cosine;
         n.tx = n.x - (n.a * 4.0f + n.c * 4.0f);
         n.ty = n.y - (n.b * 4.0f + n.d * 4.0f);
     }
@@ -145,7 +152,8 @@ std::vector<FlatNode> startFlatNodes() {
     std::vector<FlatNode> nodes(kNodes);
     for (int i = 0; i < kNodes; ++i) {
         const engine::Point p = startOf(i);
-        nodes[i] = {p.x, p.y, 0.0f, p.x, p.y, 0.0f, 255, 255, 0.0, 0, 1, 0, 0, 1, 0, 0};
+        nodes[i] = {p.x, p.y, 0.0f, p.x, p.y, 0.0f, 255,  255,  0.0, 0,
+                    1,   0,   0,    1,   0,   0,    0.0f, 1.0f, 0.0f};
     }
     return nodes;
 }

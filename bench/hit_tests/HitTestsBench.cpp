@@ -1,8 +1,10 @@
 // The three per-frame hit tests on a busy frame (60 live zombies, 40 projectiles in flight)
-// against the same frame with nothing in flight, in one run. The last line is the ratio.
+// and on the same frame with nothing in flight, in one run. What the shots add, over the number
+// of zombie-projectile pairs, is the cost of one pair: the last line, in nanoseconds.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +12,6 @@
 #include "Classes/combat/CombatEvents.h"
 #include "Classes/combat/CombatField.h"
 #include "Classes/combat/KillLedger.h"
-#include "bench/BenchRatio.h"
 
 namespace {
 
@@ -85,16 +86,20 @@ void BM_HitTests_Idle(benchmark::State& state) {
 BENCHMARK(BM_HitTests_60x40);
 BENCHMARK(BM_HitTests_Idle);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints as usual and keeps each benchmark's processor time per iteration: time spent waiting
+// for the processor while other programs run does not count.
+class TimeReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours the figure is the whole last line, for scripts that read it.
+    TimeReporter() : ConsoleReporter(OO_None) {}
+
     std::map<std::string, double> nanoseconds;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
             }
         }
     }
@@ -104,9 +109,16 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return bench::printRatio(reporter.nanoseconds, "BM_HitTests_60x40", "BM_HitTests_Idle",
-                             "hit-tests-60x40-vs-idle");
+    const auto busy = reporter.nanoseconds.find("BM_HitTests_60x40");
+    const auto idle = reporter.nanoseconds.find("BM_HitTests_Idle");
+    if (busy == reporter.nanoseconds.end() || idle == reporter.nanoseconds.end()) {
+        std::fprintf(stderr, "both benchmarks must run for the cost of a pair\n");
+        return 1;
+    }
+    std::printf("hit-tests-ns-per-zombie-projectile-pair: %.2f\n",
+                (busy->second - idle->second) / (kZombies * kProjectiles));
+    return 0;
 }

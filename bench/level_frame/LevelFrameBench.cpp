@@ -1,9 +1,12 @@
 // One frame of a level in play: a tick of the level timer and one frame of every running action,
-// with 300 zombies walking against the same frame with none, in one run. The last line is the
-// ratio.
+// with 300, 1,000 and 3,000 zombies walking and with one, in one run. A zombie's cost is what it
+// adds to the frame of one: (frame of N - frame of one) / (N - 1). The last line is the cost of
+// a zombie among 3,000 over that among 300, which stays near 1 while the logic grows flat.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,7 +18,6 @@
 #include "Classes/LevelFileReader.h"
 #include "Classes/RandomSource.h"
 #include "Classes/ZombieSprite.h"
-#include "bench/BenchRatio.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -28,7 +30,6 @@
 
 namespace {
 
-constexpr int kLiveZombies = 300;
 constexpr float kFrame = 1.0f / 60.0f;
 // Game time of one repetition: far shorter than the slowest walk, so the frame does not change.
 constexpr int kFramesPerRun = 3000;
@@ -48,8 +49,8 @@ engine::String* text(int value) {
     return engine::String::create(std::to_string(value));
 }
 
-// A level of three waves of 300 slow walkers of several kinds on both roads.
-std::string writeLevel() {
+// A level of three waves of that many slow walkers of several kinds on both roads.
+std::string writeLevel(int liveZombies) {
     const std::string folder =
         (std::filesystem::temp_directory_path() / "gravelurk_bench_level_frame").string();
     std::filesystem::create_directories(folder);
@@ -62,7 +63,7 @@ std::string writeLevel() {
         }
         row->setObject(text(kinds[n]), "zombie_index");
         row->setObject(text(100), "hp");
-        row->setObject(text(3 * kLiveZombies / 6), "count");
+        row->setObject(text(3 * liveZombies / 6), "count");
         row->setObject(text(1 + n % 2), "road_index");
         row->setObject(text(1), "attack_type");
         row->setObject(text(1000), "frequency");
@@ -79,12 +80,13 @@ std::string writeLevel() {
     return folder;
 }
 
-void RunFrame(benchmark::State& state, bool withZombies) {
+void RunFrame(benchmark::State& state) {
+    const int liveZombies = static_cast<int>(state.range(0));
     engine::AutoreleasePool pool;
     engine::LogCapture quiet;
     engine::Director::resetForTests();
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setSearchPaths({writeLevel(), GRAVELURK_RESOURCES_DIR});
+    files->setSearchPaths({writeLevel(std::max(liveZombies, 6)), GRAVELURK_RESOURCES_DIR});
     files->setPopupNotify(false);
     const GameLauncher::Launch launch =
         GameLauncher::playLevel(0, 0, std::make_unique<FarFutureRandom>());
@@ -100,12 +102,8 @@ void RunFrame(benchmark::State& state, bool withZombies) {
         layer.OnTimerEvent();
     }
     const SpawnSchedule& schedule = layer.getSchedule();
-    if (withZombies) {
-        for (int i = 1; i < kLiveZombies; ++i) {
-            layer.ZombieBeginMove(schedule.scheduled(i));
-        }
-    } else {
-        layer.RemoveZombie(layer.getLiveZombies().front().sprite);
+    for (int i = 1; i < liveZombies; ++i) {
+        layer.ZombieBeginMove(schedule.scheduled(i));
     }
     director.mainLoop(0.0f);
     const std::size_t onField = layer.getChildrenCount();
@@ -117,35 +115,42 @@ void RunFrame(benchmark::State& state, bool withZombies) {
         benchmark::ClobberMemory();
     }
     if (layer.getChildrenCount() != onField ||
-        layer.getLiveZombies().size() != (withZombies ? kLiveZombies : 1u)) {
+        layer.getLiveZombies().size() != static_cast<std::size_t>(liveZombies)) {
         state.SkipWithError("the field changed while it was measured");
     }
     engine::Director::resetForTests();
 }
 
-void BM_LevelFrame_300Zombies(benchmark::State& state) {
-    RunFrame(state, true);
-}
-void BM_LevelFrame_Empty(benchmark::State& state) {
-    RunFrame(state, false);
-}
-BENCHMARK(BM_LevelFrame_300Zombies)->Iterations(kFramesPerRun)->Repetitions(3);
-BENCHMARK(BM_LevelFrame_Empty)->Iterations(kFramesPerRun)->Repetitions(3);
+BENCHMARK(RunFrame)
+    ->Name("BM_LevelFrame")
+    ->Arg(1)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Iterations(kFramesPerRun)
+    ->Repetitions(3);
 
-// Prints as usual and keeps each benchmark's mean time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints as usual and keeps the fastest processor time per frame of each field size: other
+// programs on the machine only ever slow a repetition down, and time spent waiting for the
+// processor does not count.
+class CostReporter : public benchmark::ConsoleReporter {
 public:
-    // Without colours the ratio is the whole last line, for scripts that read it.
-    RatioReporter() : ConsoleReporter(OO_None) {}
+    // Without colours the figure is the whole last line, for scripts that read it.
+    CostReporter() : ConsoleReporter(OO_None) {}
 
-    std::map<std::string, double> nanoseconds;
+    std::map<int, double> nanoseconds;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean" &&
-                !run.error_occurred) {
-                nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0) {
+                continue;
+            }
+            const double time =
+                run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
+            const auto [slot, added] = nanoseconds.emplace(std::stoi(run.run_name.args), time);
+            if (!added && time < slot->second) {
+                slot->second = time;
             }
         }
     }
@@ -155,9 +160,17 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    CostReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return bench::printRatio(reporter.nanoseconds, "BM_LevelFrame_300Zombies",
-                             "BM_LevelFrame_Empty", "level-frame-300-zombies-vs-empty");
+    const std::map<int, double>& frame = reporter.nanoseconds;
+    if (frame.size() != 4) {
+        std::fprintf(stderr, "every field size must run for the cost per zombie\n");
+        return 1;
+    }
+    auto perZombie = [&](int zombies) { return (frame.at(zombies) - frame.at(1)) / (zombies - 1); };
+    std::printf("ns a frame per zombie: %.1f among 300, %.1f among 1000, %.1f among 3000\n",
+                perZombie(300), perZombie(1000), perZombie(3000));
+    std::printf("level-frame-zombie-cost-3000-vs-300: %.2f\n", perZombie(3000) / perZombie(300));
+    return 0;
 }

@@ -21,6 +21,8 @@ Animate* Animate::create(Animation* animation) {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     sprite_ = dynamic_cast<Sprite*>(target);
+    frameCount_ = animation_->getFrames().size();
+    loops_ = static_cast<float>(animation_->getLoops());
     showing_ = false;
     originalFrame_ = nullptr;
     if (sprite_ && animation_->getRestoreOriginalFrame()) {
@@ -38,17 +40,15 @@ void Animate::stop() {
 }
 
 void Animate::update(float t) {
-    const auto& frames = animation_->getFrames();
-    if (!sprite_ || frames.empty()) {
+    const std::size_t count = frameCount_;
+    if (!sprite_ || count == 0) {
         return;
     }
-    const std::size_t count = frames.size();
     if (t >= 1.0f) {
         show(count - 1);
         return;
     }
-    const float loops = static_cast<float>(animation_->getLoops());
-    const float inLoop = t * loops - std::floor(t * loops);
+    const float inLoop = t * loops_ - std::floor(t * loops_);
     // The small allowance keeps a frame boundary reached exactly from showing the frame before.
     const auto index = static_cast<std::size_t>(inLoop * static_cast<float>(count) + 1e-4f);
     show(std::min(index, count - 1));
@@ -60,7 +60,10 @@ void Animate::show(std::size_t index) {
     }
     showing_ = true;
     shown_ = index;
-    sprite_->setDisplayFrame(animation_->getFrames()[index].get());
+    const auto& frames = animation_->getFrames();
+    if (index < frames.size()) {
+        sprite_->setDisplayFrame(frames[index].get());
+    }
 }
 
 }  // namespace engine

@@ -27,6 +27,10 @@ private:
 
     RefPtr<Animation> animation_;
     Sprite* sprite_ = nullptr;
+    // The animation's shape when the action started: a frame reads only these until the frame
+    // to show changes, so a crowd of walkers does not touch every animation every frame.
+    std::size_t frameCount_ = 0;
+    float loops_ = 1.0f;
     RefPtr<SpriteFrame> originalFrame_;
     std::size_t shown_ = 0;
     bool showing_ = false;

@@ -12,15 +12,15 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* spawn = new Spawn();
-    spawn->actions_.reserve(actions.size());
+    spawn->parts_.reserve(actions.size());
     double longest = 0.0;
     for (FiniteTimeAction* action : actions) {
         if (action) {
-            longest = std::max(longest, action->getDurationSeconds());
-            spawn->actions_.emplace_back(action);
+            const double length = action->getDurationSeconds();
+            longest = std::max(longest, length);
+            spawn->parts_.push_back({action, length, false});
         }
     }
-    spawn->running_.assign(spawn->actions_.size(), false);
     spawn->setDurationSeconds(longest);
     spawn->autorelease();
     return spawn;
@@ -28,17 +28,17 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
-        running_[i] = true;
-        actions_[i]->startWithTarget(target);
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        parts_[i].running = true;
+        parts_[i].action->startWithTarget(target);
     }
 }
 
 void Spawn::stop() {
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (running_[i]) {
-            running_[i] = false;
-            actions_[i]->stop();
+    for (Part& part : parts_) {
+        if (part.running) {
+            part.running = false;
+            part.action->stop();
         }
     }
     ActionInterval::stop();
@@ -47,21 +47,21 @@ void Spawn::stop() {
 void Spawn::update(float t) {
     const double now = t >= 1.0f ? duration_ : t * duration_;
     Node* const target = target_;
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (!running_[i]) {
+    // The part is read again after each call: the action may have stopped this spawn.
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (!parts_[i].running) {
             continue;
         }
-        FiniteTimeAction* action = actions_[i].get();
-        const double length = action->getDurationSeconds();
-        if (t < 1.0f && now + kCompositeTimeTolerance < length) {
-            action->update(static_cast<float>(now / length));
+        FiniteTimeAction* action = parts_[i].action.get();
+        if (t < 1.0f && now + kCompositeTimeTolerance < parts_[i].length) {
+            action->update(static_cast<float>(now / parts_[i].length));
             continue;
         }
         action->update(1.0f);
-        if (target_ != target || !running_[i]) {
+        if (target_ != target || !parts_[i].running) {
             return;  // stopped from inside the action
         }
-        running_[i] = false;
+        parts_[i].running = false;
         action->stop();
     }
 }

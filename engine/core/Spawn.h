@@ -20,8 +20,13 @@ public:
 
 private:
     Spawn() = default;
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<bool> running_;
+    // What a frame reads of each action, side by side in one allocation.
+    struct Part {
+        RefPtr<FiniteTimeAction> action;
+        double length = 0.0;
+        bool running = false;
+    };
+    std::vector<Part> parts_;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
+    // The window's frame changed size; the director already has the new frame size. The
+    // application fits its design area to it here, before kEventWindowResized is posted.
+    virtual void applicationDidResize() {}
 };
 
 }  // namespace engine

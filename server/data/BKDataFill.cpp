@@ -1,13 +1,14 @@
 #include "bridge/DDApplication.h"
+#include "server/BKDataShare.h"
 #include "server/data/BKDataSend.h"
+#include "server/data/BKDataSendBindFacebook.h"
 #include "server/data/BKDataSendLogin.h"
 #include "server/data/BKDataSendUploadToken.h"
-#include "server/share/BKLoginKeeper.h"
 #include "support/store/SHStoredKeys.h"
 #include "support/store/SHUserDefault.h"
 
 bool BKDataSend::fillData() {
-    const BKDataRcvLogin& login = BKLoginKeeper::shared()->getLoginData();
+    const BKDataRcvLogin& login = BKDataShare::shareData()->getLoginData();
     userid = static_cast<int>(login.game.uid);
     sessionid = login.sessionId;
     version = DDApplication::getAppVersion();
@@ -43,4 +44,27 @@ bool BKDataSendUploadToken::fillData(const std::string& pushToken) {
     token = pushToken;
     deviceid = DDApplication::getDeviceID();
     return true;
+}
+
+bool BKDataSendBindFacebook::fillData(const std::string& userId, const std::string& name,
+                                      const std::string& accessToken, double expiration,
+                                      const std::vector<DDFBFriend>& friends) {
+    BKDataSend::fillData();
+    facebookuid = userId;
+    nickname = name;
+    accesstoken = accessToken;
+    expirationdate = expiration;
+    fbuids = friendIds(friends);
+    return true;
+}
+
+std::string BKDataSendBindFacebook::friendIds(const std::vector<DDFBFriend>& friends) {
+    std::string ids = "[";
+    for (const DDFBFriend& friendOf : friends) {
+        if (ids.size() > 1) {
+            ids += ',';
+        }
+        ids += friendOf.uid;
+    }
+    return ids + "]";
 }

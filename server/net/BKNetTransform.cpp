@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/core/NotificationCenter.h"
+#include "server/BKDataShare.h"
 #include "server/net/BKNetWrapper.h"
-#include "server/share/BKLoginKeeper.h"
 
 namespace {
 
 constexpr const char* kLoggedIn = "NOTIFICATION_LOGGED_IN";
+// The game server's answer to a request whose session is not the player's current login.
+constexpr long kSessionRefused = 401;
 
 }  // namespace
 
@@ -26,7 +28,7 @@ void BKNetTransform::addRequest(int id, SHSupports::SHHttpRequest* request) {
 
 void BKNetTransform::removeRequest(int id) {
     registry_->removeObjectForKey(static_cast<std::intptr_t>(id));
-    waiting_.erase(id);
+    pending_.erase(id);
 }
 
 void BKNetTransform::cancelRequest(int id) {
@@ -41,7 +43,7 @@ void BKNetTransform::cancelRequest(int id) {
 }
 
 void BKNetTransform::cancelAllRequests() {
-    waiting_.clear();
+    pending_.clear();
     for (const engine::Dictionary::Entry& entry : registry_->entries()) {
         auto* request = static_cast<SHSupports::SHHttpRequest*>(entry.value.get());
         request->setDelegate(nullptr);
@@ -55,17 +57,18 @@ void BKNetTransform::sendAllRequests() {
     // answer is not yet delivered would otherwise start a second transfer. A request that
     // cannot start answers at once and leaves the registry, so the ones to send are taken first.
     // They go out as the player the login made known, not as the nobody they were made for.
-    const BKDataRcvLogin& login = BKLoginKeeper::shared()->getLoginData();
+    const BKDataRcvLogin& login = BKDataShare::shareData()->getLoginData();
     std::vector<engine::RefPtr<SHSupports::SHHttpRequest>> sending;
-    for (auto& [id, waiting] : std::exchange(waiting_, {})) {
+    for (auto& [id, pending] : pending_) {
         auto* request = static_cast<SHSupports::SHHttpRequest*>(
             registry_->objectForKey(static_cast<std::intptr_t>(id)));
-        if (!request) {
+        if (!pending.heldBack || !request) {
             continue;
         }
-        waiting.data.userid = static_cast<int>(login.game.uid);
-        waiting.data.sessionid = login.sessionId;
-        request->setPostData(BKNetWrapper::postBody(waiting.extra, waiting.data));
+        pending.heldBack = false;
+        pending.data.userid = static_cast<int>(login.game.uid);
+        pending.data.sessionid = login.sessionId;
+        request->setPostData(BKNetWrapper::postBody(pending.extra, pending.data));
         sending.emplace_back(request);
     }
     for (const auto& request : sending) {
@@ -106,19 +109,44 @@ void BKNetTransform::post(int id, const char* path, const std::string& extra,
         return;
     }
     addRequest(id, request);
-    BKLoginKeeper* keeper = BKLoginKeeper::shared();
-    if (waitsForLogin && keeper->isNeedLogin()) {
-        waiting_[id] = Waiting{extra, data};
-        registerLoggedInNotification();
-        keeper->login();
+    Pending& pending = pending_[id] = Pending{path, extra, data, waitsForLogin, false, false};
+    if (waitsForLogin && BKDataShare::shareData()->isNeedLogin()) {
+        holdBackForLogin(pending);
         return;
     }
     request->sendRequest();
 }
 
+void BKNetTransform::holdBackForLogin(Pending& pending) {
+    pending.heldBack = true;
+    registerLoggedInNotification();
+    BKDataShare::shareData()->login();
+}
+
+bool BKNetTransform::renewAfterLogin(int id) {
+    auto found = pending_.find(id);
+    if (found == pending_.end() || !found->second.waitsForLogin || found->second.renewed) {
+        return false;
+    }
+    Pending& pending = found->second;
+    SHSupports::SHHttpRequest* request =
+        BKNetWrapper::createPostRequest(pending.path, pending.data, pending.extra, this, id);
+    if (!request) {
+        return false;
+    }
+    pending.renewed = true;
+    // Replaces the refused request, which the caller still holds.
+    registry_->setObject(request, static_cast<std::intptr_t>(id));
+    holdBackForLogin(pending);
+    return true;
+}
+
 void BKNetTransform::answer(SHSupports::SHHttpRequest* request, bool succeeded) {
     const engine::RefPtr<SHSupports::SHHttpRequest> keep(request);
     const int id = request->getRequestTag();
+    if (request->getResponse().httpStatus == kSessionRefused && renewAfterLogin(id)) {
+        return;
+    }
     removeRequest(id);
     if (!hasDelegate()) {
         return;

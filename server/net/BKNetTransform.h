@@ -11,6 +11,9 @@
 
 // The requests of one feature: at most one of each kind in flight, held back until the player
 // is logged in where the kind needs it, and their answers handed to the feature's delegate.
+// When the server refuses the session of such a request (it answers 401: another login took
+// over, or the session was never issued in this run), the player logs in again and the request
+// goes out once more as that login's player; its second answer is the one delivered.
 // Destroying a transform cancels its requests without callbacks. Main thread only.
 class BKNetTransform : public engine::Ref, public SHSupports::SHHttpRequestDelegate {
 public:
@@ -46,13 +49,23 @@ protected:
     virtual void deliverAnswer(int id, const std::string* body) = 0;
 
 private:
-    void answer(SHSupports::SHHttpRequest* request, bool succeeded);
-
-    engine::RefPtr<engine::Dictionary> registry_;
-    // Registered requests held back until a login answers, with what they were made from.
-    struct Waiting {
+    // What a registered request was made from, so that it can go out again as another login.
+    struct Pending {
+        const char* path = "";
         std::string extra;
         BKDataSend data;
+        bool waitsForLogin = false;
+        // Registered but not sent until a login answers.
+        bool heldBack = false;
+        // Already sent again after the server refused its session.
+        bool renewed = false;
     };
-    std::map<int, Waiting> waiting_;
+
+    void answer(SHSupports::SHHttpRequest* request, bool succeeded);
+    void holdBackForLogin(Pending& pending);
+    // A fresh request for a refused one, sent after a new login; false when none could be made.
+    bool renewAfterLogin(int id);
+
+    engine::RefPtr<engine::Dictionary> registry_;
+    std::map<int, Pending> pending_;
 };

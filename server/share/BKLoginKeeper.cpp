@@ -1,30 +1,8 @@
 #include "server/share/BKLoginKeeper.h"
 
-#include <memory>
-
 #include "engine/core/NotificationCenter.h"
 #include "server/data/BKDataSendLogin.h"
 #include "server/data/BKLoginDataFile.h"
-
-namespace {
-
-std::unique_ptr<BKLoginKeeper>& instance() {
-    static std::unique_ptr<BKLoginKeeper> keeper;
-    return keeper;
-}
-
-}  // namespace
-
-BKLoginKeeper* BKLoginKeeper::shared() {
-    if (!instance()) {
-        instance().reset(new BKLoginKeeper());
-    }
-    return instance().get();
-}
-
-void BKLoginKeeper::resetForTests() {
-    instance().reset();
-}
 
 BKLoginKeeper::BKLoginKeeper() {
     interface_.setDelegate(this);

@@ -5,20 +5,18 @@
 #include "server/data/BKDataRcvLogin.h"
 #include "server/net/BKInterfaceLogin.h"
 
-// The player's login to the game server for the whole process: one login at a time, the login
-// data and its saved copy ("login.json"), and the progress of the running login. Every request
-// takes its user id and session from here, and requests that need a player wait on it.
+// The player's login to the game server, kept by the shared data for the whole process: one
+// login at a time, the login data and its saved copy ("login.json"), and the progress of the
+// running login. Every request takes its user id and session from here, and requests that need
+// a player wait on it.
 //
-// Created on first use, when it restores the saved login data: a player known from an earlier
-// run needs no login to send requests (the server then sees an empty session until a login
-// answers). A failed login keeps the earlier data; every answer, success or not, posts
+// Made with the shared data, when it restores the saved login data: a player known from an
+// earlier run needs no login to send requests (the server then sees an empty session until a
+// login answers). A failed login keeps the earlier data; every answer, success or not, posts
 // "NOTIFICATION_LOGGED_IN" with the login data as its object. Main thread only.
 class BKLoginKeeper : public BKInterfaceLoginDelegate {
 public:
-    static BKLoginKeeper* shared();
-    // Drops the instance (cancelling a running login); the next use starts afresh from the
-    // saved data, as a new run of the game would.
-    static void resetForTests();
+    BKLoginKeeper();
 
     // Starts a login unless one is running.
     void login();
@@ -39,8 +37,6 @@ public:
     void loginDidFinished(const BKDataRcvLogin& result, BKNetInterface*) override;
 
 private:
-    BKLoginKeeper();
-
     bool loggingIn_ = false;
     BKInterfaceLogin interface_;
     BKDataRcvLogin loginData_;

@@ -71,6 +71,7 @@ void SHHttpRequest::sendRequest() {
     }
     response_ = SHHttpResponse();
     body_.clear();
+    httpStatus_ = 0;
     if (isLocalNetworkUrl(requestURL_)) {
         readResource();
         performCallBackOnce();
@@ -180,6 +181,7 @@ void SHHttpRequest::responseSchedule() {
     }
     scheduler().unschedule(this, kPollKey);
     response_.errorCode = errorCode;
+    response_.httpStatus = httpStatus_;
     // Part of a body that failed is nothing anyone may act on.
     if (errorCode == 0) {
         response_.data = std::move(body_);

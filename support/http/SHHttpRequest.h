@@ -119,6 +119,7 @@ private:
 
     // The worker's alone until it sets finished_.
     std::string body_;
+    long httpStatus_ = 0;
     std::FILE* outputFile_ = nullptr;
 };
 

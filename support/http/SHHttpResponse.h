@@ -11,6 +11,8 @@ struct SHHttpResponse {
     double progress = 0.0;
     // The transfer library's result code: 0 success, 2 when the output file cannot be made.
     int errorCode = 0;
+    // The server's HTTP status; 0 when none arrived (no server, a resource or a cache hit).
+    long httpStatus = 0;
     // The body of a transfer into memory, or the text of a resource or cache hit.
     std::string data;
 };

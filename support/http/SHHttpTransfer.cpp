@@ -72,6 +72,11 @@ int SHHttpTransfer::perform() {
     // The library follows without end by default: a server that redirects to itself would
     // hold the request for ever.
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // Addresses come from the game server and from players' profiles: only the web's two
+    // protocols are spoken, first and after a redirect, so no address can make the game read
+    // one of the device's files or talk to another kind of service.
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_URL, request_.requestURL_.c_str());
     // The system's certificate store, the library's default, decides whom to trust.
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -89,6 +94,7 @@ int SHHttpTransfer::perform() {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request_.postData_.c_str());
     }
     const CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &request_.httpStatus_);
     return tooLarge_ ? CURLE_FILESIZE_EXCEEDED : code;
 }
 

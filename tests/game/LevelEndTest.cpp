@@ -15,6 +15,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UserDefault.h"
+#include "engine/platform/PlatformNotifications.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "support/store/SHStoredKeys.h"
@@ -244,6 +245,33 @@ TEST_F(LevelEndTest, PauseFreezesTheTimerAndEveryActionUntilResumeHasLetThePanel
     EXPECT_TRUE(layer_->getPauseButton()->isEnabled());
     EXPECT_GT(layer_->getLevelTimer().tickCount(), tick);
     EXPECT_NE(layer_->getLiveZombies().front().sprite->getPosition(), walker);
+}
+
+// A window made wider while the level is paused: the panel's dimming and the touches it holds
+// back cover the new window, strips at its sides included.
+TEST_F(LevelEndTest, ThePausePanelFollowsTheWindowWhenItChangesSize) {
+    open();
+    tickTo(kPhaseWave1, 3);
+    tapNode(layer_->getPauseButton());
+    frames(45, kFrame);
+    ASSERT_TRUE(engine::Director::getInstance().isPaused());
+
+    setWindow(engine::Size(640.0f, 320.0f));
+    engine::NotificationCenter::getInstance().postNotification(engine::kEventWindowResized);
+    const engine::Node* dim = nullptr;
+    for (const engine::Node* child : layer_->getPopLayer()->getChildren()) {
+        dim = child->getZOrder() == 0 ? child : dim;
+    }
+    ASSERT_NE(dim, nullptr);
+    const engine::Point from = dim->convertToWorldSpace(engine::Point());
+    const engine::Point to = dim->convertToWorldSpace(
+        engine::Point(dim->getContentSize().width, dim->getContentSize().height));
+    EXPECT_NEAR(from.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(to.x, 640.0f, 1e-3f);
+    EXPECT_NEAR(to.y, 320.0f, 1e-3f);
+    // A tap in the new strip at the left is the panel's, not the field's.
+    tap(layer_->convertToNodeSpace(engine::Point(20.0f, 100.0f)));
+    EXPECT_FALSE(layer_->getCombat()->isCooling(1));
 }
 
 TEST_F(LevelEndTest, RestartFromThePausePanelReopensTheSameLevelThroughTheLobby) {

@@ -192,6 +192,25 @@ TEST_F(SHHttpRequestTest, ARedirectLoopEndsInAFailure) {
     EXPECT_EQ(server_.requestsFor("/loop"), 11);
 }
 
+TEST_F(SHHttpRequestTest, AServerThatNeverAnswersFailsWhenTheTimeoutRunsOut) {
+    server_.putFile("/late", "too late");
+    server_.holdFiles(true);
+    RecordingDelegate delegate;
+    fetch(server_.url("/late"), delegate, [](SHHttpRequest& sent) { sent.setTimeout(1); });
+    EXPECT_EQ(delegate.calls, std::vector<std::string>{"failed"});
+    EXPECT_EQ(delegate.errorCode, CURLE_OPERATION_TIMEDOUT);
+    EXPECT_EQ(server_.requestsFor("/late"), 1);
+}
+
+TEST_F(SHHttpRequestTest, AnAddressOfAnotherProtocolIsRefusedWithoutBeingRead) {
+    const std::string local = writeFile("writable/private.txt", "one of the device's files");
+    RecordingDelegate delegate;
+    fetch("file://" + local, delegate);
+    EXPECT_EQ(delegate.calls, std::vector<std::string>{"failed"});
+    EXPECT_EQ(delegate.errorCode, CURLE_UNSUPPORTED_PROTOCOL);
+    EXPECT_EQ(delegate.data, "");
+}
+
 TEST_F(SHHttpRequestTest, ASelfSignedCertificateIsRefused) {
     LoopbackServer secure(LoopbackServer::Security::SelfSignedTls);
     RecordingDelegate delegate;

@@ -1,6 +1,6 @@
 // The login keeper against the tests' loopback server: what a login answer leaves behind, what
 // a restart finds, and what a failed login keeps.
-#include "server/share/BKLoginKeeper.h"
+#include "server/BKDataShare.h"
 
 #include <json/json.h>
 
@@ -28,7 +28,7 @@ protected:
         engine::NotificationCenter::getInstance().removeObserver(this, "NOTIFICATION_LOGGED_IN");
         ServerClientFixture::TearDown();
     }
-    bool loggedIn(BKLoginKeeper* keeper, std::size_t answers) {
+    bool loggedIn(BKDataShare* keeper, std::size_t answers) {
         keeper->login();
         return frameUntil([&] { return statuses_.size() == answers; });
     }
@@ -59,13 +59,11 @@ protected:
 };
 
 TEST_F(BKLoginKeeperTest, AnAnswerIsKeptAndSavedAndARestartWithoutNetworkKnowsThePlayer) {
-    std::vector<unsigned> periods;
-    BKLoginKeeper* keeper = BKLoginKeeper::shared();
-    keeper->setSecondsPerLifeHandler([&](unsigned seconds) { periods.push_back(seconds); });
+    BKDataShare* keeper = BKDataShare::shareData();
     EXPECT_TRUE(keeper->isNeedLogin());
     ASSERT_TRUE(loggedIn(keeper, 1));
     EXPECT_EQ(statuses_[0], 1);
-    EXPECT_EQ(periods, std::vector<unsigned>{900});
+    EXPECT_EQ(keeper->secondsPerLife(), 900u);
     EXPECT_FALSE(keeper->isNeedLogin());
     EXPECT_EQ(keeper->getLoginData().sessionId, "s-77");
     EXPECT_DOUBLE_EQ(keeper->getLoginProgress(), 1.0);

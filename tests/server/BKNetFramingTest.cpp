@@ -3,6 +3,8 @@
 // so every shape is checked through the real worker, transfer and answer path.
 #include <json/json.h>
 
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "LoopbackHttpServer.h"
@@ -96,8 +98,8 @@ TEST_F(BKNetFramingTest, BodiesCarryTheCommonParametersAfterTheirOwnAndNoLeading
 }
 
 TEST_F(BKNetFramingTest, ASecondAskReplacesTheFirstAndOnlyItsAnswerArrives) {
-    BKLoginKeeper::shared()->login();
-    ASSERT_TRUE(frameUntil([] { return !BKLoginKeeper::shared()->isNeedLogin(); }));
+    BKDataShare::shareData()->login();
+    ASSERT_TRUE(frameUntil([] { return !BKDataShare::shareData()->isNeedLogin(); }));
     engine::RefPtr<BKInterfaceLife> life(new BKInterfaceLife());
     life->release();
     RecordingLifeDelegate lives;
@@ -130,14 +132,14 @@ TEST_F(BKNetFramingTest, WithoutAnOuterDelegateNothingIsSentAndALoginIsSentOnce)
     frames(30);
     EXPECT_TRUE(server_.requests().empty());
 
-    BKLoginKeeper* keeper = BKLoginKeeper::shared();
+    BKDataShare* keeper = BKDataShare::shareData();
     keeper->login();
     keeper->login();
     int loggedIn = 0;
     engine::NotificationCenter::getInstance().addObserver(
         this, "NOTIFICATION_LOGGED_IN", [&](engine::Ref* object) {
             ++loggedIn;
-            EXPECT_EQ(object, &BKLoginKeeper::shared()->getLoginData());
+            EXPECT_EQ(object, &BKDataShare::shareData()->getLoginData());
         });
     ASSERT_TRUE(frameUntil([&] { return loggedIn == 1; }));
     engine::NotificationCenter::getInstance().removeObserver(this, "NOTIFICATION_LOGGED_IN");
@@ -176,7 +178,7 @@ TEST_F(BKNetErrorPageTest, AnHtmlErrorPageIsStatusZeroForTheRequestAndTheLoginIt
     EXPECT_EQ(lives.confirms[0].status, 0);
     EXPECT_EQ(lives.confirms[0].message, "");
     EXPECT_EQ(lives.confirms[0].success, 0u);
-    EXPECT_TRUE(BKLoginKeeper::shared()->isNeedLogin());
+    EXPECT_TRUE(BKDataShare::shareData()->isNeedLogin());
     const auto seen = server_.requests();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].target, "//user/login/v1.0");
@@ -195,6 +197,73 @@ TEST_F(BKNetErrorPageTest, NoServerAtAllIsStatusZeroToo) {
     ASSERT_TRUE(frameUntil([&] { return answers.answers() == 1; }));
     EXPECT_EQ(answers.bindings[0].status, 0);
     EXPECT_TRUE(answers.bindings[0].newFriends.empty());
+}
+
+// A server that takes each session for one request only, as when another login of the same
+// device ends it: the first request of a session is answered, the next one refused with 401.
+class BKNetRefusedSessionTest : public ServerClientFixture {
+protected:
+    void SetUp() override {
+        ServerClientFixture::SetUp();
+        BKNetWrapper::setBaseURL(server_.baseURL());
+    }
+
+    std::mutex mutex_;
+    int logins_ = 0;
+    bool refuseAll_ = false;
+    std::set<std::string> usedSessions_;
+    LoopbackHttpServer server_{[this](const LoopbackHttpServer::Request& request) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        Json::Value root;
+        root["RESULT"]["MSG"] = request.body;
+        if (request.target.ends_with("/user/login/v1.0")) {
+            root["RESULT"]["STATUS"] = 1;
+            root["SESSION_ID"] = "s" + std::to_string(++logins_);
+            root["USER_GAMEINFO"]["UID"] = 42;
+            return LoopbackHttpServer::Response{200, "application/json",
+                                                CJsonSerializer::compactText(root)};
+        }
+        const std::string session = request.body.substr(request.body.find("sessionid="));
+        const bool fresh = usedSessions_.insert(session).second && !refuseAll_;
+        root["RESULT"]["STATUS"] = fresh ? 1 : 0;
+        return LoopbackHttpServer::Response{fresh ? 200u : 401u, "application/json",
+                                            CJsonSerializer::compactText(root)};
+    }};
+};
+
+TEST_F(BKNetRefusedSessionTest, ARefusedSessionLogsInAgainOnceAndTheRequestGoesOutAsTheNewOne) {
+    BKDataShare::shareData()->login();
+    ASSERT_TRUE(frameUntil([] { return !BKDataShare::shareData()->isNeedLogin(); }));
+    engine::RefPtr<BKInterfaceLife> life(new BKInterfaceLife());
+    life->release();
+    RecordingLifeDelegate lives;
+    life->setDelegate(&lives);
+    BKDataSend data;
+    data.fillData();
+    life->lifeReceives(data);
+    ASSERT_TRUE(frameUntil([&] { return lives.answers() == 1; }));
+    EXPECT_EQ(lives.receives[0].status, 1);
+
+    // s1 is spent: refused, a new login, and the same request as s2.
+    life->lifeReceives(data);
+    ASSERT_TRUE(frameUntil([&] { return lives.answers() == 2; }));
+    EXPECT_EQ(lives.receives[1].status, 1);
+    EXPECT_NE(lives.receives[1].message.find("sessionid=s2&"), std::string::npos)
+        << lives.receives[1].message;
+
+    // Refused again after the new login: the refusal is delivered, and no third login follows.
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        refuseAll_ = true;
+    }
+    life->lifeReceives(data);
+    ASSERT_TRUE(frameUntil([&] { return lives.answers() == 3; }));
+    EXPECT_EQ(lives.receives[2].status, 0);
+    ASSERT_TRUE(frameUntil([] { return SHSupports::SHHttpRequest::runningWorkerCount() == 0; }));
+    frames(10);
+    EXPECT_EQ(lives.answers(), 3u);
+    std::lock_guard<std::mutex> hold(mutex_);
+    EXPECT_EQ(logins_, 3);
 }
 
 }  // namespace

@@ -71,11 +71,13 @@ TEST(BKRequestParametersTest, EachRequestNamesItsOwnParameters) {
     EXPECT_EQ(BKRequestParameters::uploadToken(token), "token=a%2Bb%2Fc%3D&deviceid=dev");
 
     BKDataSendBindFacebook bind;
-    bind.facebookuid = "100001234567890";
-    bind.accesstoken = "EAAB&x=1";
-    bind.expirationdate = 1400000000.5;
-    bind.fbuids = "[1,2]";
-    bind.nickname = "Ana B";
+    bind.fillData("100001234567890", "Ana B", "EAAB&x=1", 1400000000.5, {});
+    EXPECT_EQ(bind.fbuids, "[]");
+    DDFBFriend one;
+    one.uid = "1";
+    DDFBFriend two;
+    two.uid = "2";
+    bind.fbuids = BKDataSendBindFacebook::friendIds({one, two});
     EXPECT_EQ(BKRequestParameters::bindFacebook(bind),
               "facebookuid=100001234567890&accesstoken=EAAB%26x%3D1"
               "&expirationdate=1400000000.500000&fbuids=%5B1%2C2%5D&nickname=Ana%20B");

@@ -6,6 +6,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/platform/PlatformNotifications.h"
 #include "engine/platform/sdl/SdlFrameStatistics.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlLifecycle.h"
@@ -47,7 +49,11 @@ public:
           input_(director_.getTouchDispatcher(), director_.getKeypadDispatcher(),
                  [this](const Point& p) { return director_.convertToGL(p); }),
           lifecycle_(application, window.getRenderer()) {
-        lifecycle_.setResizeHandler([this] { followFrame(); });
+        lifecycle_.setResizeHandler([this, &application] {
+            followFrame();
+            application.applicationDidResize();
+            NotificationCenter::getInstance().postNotification(kEventWindowResized);
+        });
         followFrame();
     }
 
