@@ -147,6 +147,47 @@ TEST_P(LivesExchangeTest, HundredConcurrentAcceptsGrantEachGiftOnce) {
         "0");
 }
 
+// Writes that arrive together may be committed together: a request refused among them must
+// leave no trace, and the others must all stand.
+TEST_P(LivesExchangeTest, ConcurrentRequestsRefusedOverTheLimitUndoOnlyThemselves) {
+    constexpr int askers = 30;
+    server_.reset();
+    startServer([](gameserver::ServerSettings& settings) { settings.maxAsksPerDay = 1; });
+    Player receiver = client_->login("device-r", "Receiver");
+    std::string askerFacebookIds = "[";
+    std::vector<Player> players;
+    for (int i = 0; i < askers; ++i) {
+        players.push_back(client_->login("device-" + std::to_string(i), "A"));
+        ASSERT_EQ(bind(players.back(), 800 + i, "[799]").status(), 1);
+        askerFacebookIds += (i ? "," : "") + std::to_string(800 + i);
+    }
+    ASSERT_EQ(bind(receiver, 799, askerFacebookIds + "]").status(), 1);
+
+    // Every asker asks twice at once; the day allows one.
+    std::atomic<int> accepted{0};
+    std::atomic<int> refused{0};
+    std::latch ready(2 * askers);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2 * askers; ++i) {
+        threads.emplace_back([&, asker = players[i / 2]] {
+            GameClient client(server_->port());
+            ready.arrive_and_wait();
+            Reply reply = client.call("/friend/asklife/v1.0", asker, "fbuids=[799]");
+            (reply.status() == 1 ? accepted : refused).fetch_add(1);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(accepted.load(), askers);
+    EXPECT_EQ(refused.load(), askers);
+    EXPECT_EQ(client_->call("/friend/asklife/received/v1.0", receiver).json["FRIENDS"].size(),
+              static_cast<unsigned>(askers));
+    EXPECT_EQ(server_->database().query("SELECT MAX(count) FROM daily_counts"), "1");
+    EXPECT_EQ(server_->database().query("SELECT SUM(count) FROM daily_counts"),
+              std::to_string(askers));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LivesExchangeTest, ::testing::Values("sqlite", "postgresql"),
                          backendName);
 
