@@ -46,7 +46,7 @@ CAPTIONS = {
     "shop": ("Shop", "ショップ"),
     "success": ("LEVEL CLEAR!", "クリア!"),
     "up": ("Upgrade", "強化"),
-    "wave": ("WAVE", "ウェーブ"),
+    "wave": ("LEVEL", "ステージ"),
     "winner": ("VICTORY!", "勝利!"),
     "chapter": ("CHAPTER %d", "第%d章"),
     "gold": ("Gold", "ゴールド"),
