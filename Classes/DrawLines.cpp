@@ -83,6 +83,10 @@ void DrawLines::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     trailLength_ = 0.0f;
 }
 
+void DrawLines::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+    onTouchesEnded(touches);
+}
+
 void DrawLines::dropOldest() {
     std::copy(trailPoints_.begin() + 1, trailPoints_.begin() + pointCount_, trailPoints_.begin());
     --pointCount_;

@@ -29,6 +29,9 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    // A touch taken away (the window lost focus) ends the swipe as a lifted finger does, so the
+    // next one has its whole length.
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
     // The shortening, once a frame.
     void update(float dt) override;
 

@@ -62,6 +62,9 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    // As an end: a knife swipe cut short by the window losing focus does not eat the next one's
+    // length.
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
     // --- the level timer, every 0.1 s, and what it asks for ---------------------------------
     void OnTimerEvent();

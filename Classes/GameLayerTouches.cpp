@@ -25,3 +25,7 @@ void GameLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
         combat_->touchEnded();
     }
 }
+
+void GameLayer::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+    onTouchesEnded(touches);
+}

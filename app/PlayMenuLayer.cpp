@@ -125,16 +125,21 @@ void PlayMenuLayer::showOffer() {
 
 void PlayMenuLayer::playOffered() {
     engine::AudioEngine::getInstance().playEffect("ALL_Btn.wav");
-    if (BKDataShare::shareData()->lives() == 0) {
-        const std::string wait =
-            BKDataShare::formatlastTime(BKDataShare::shareData()->getLastTimeOfLifeCountdown());
-        offer_->setString("No lives left: the next one comes in " + wait);
-        return;
-    }
     open(chapter_, level_);
 }
 
+std::string PlayMenuLayer::getMessage() const {
+    return offer_->getString();
+}
+
 void PlayMenuLayer::open(int chapter, int level) {
+    // Restart and Next come through here too: a lost level is not replayed for free.
+    BKDataShare* lives = BKDataShare::shareData();
+    if (lives->lives() == 0) {
+        const std::string wait = BKDataShare::formatlastTime(lives->getLastTimeOfLifeCountdown());
+        offer_->setString("No lives left: the next one comes in " + wait);
+        return;
+    }
     const GameLauncher::Launch launch = openLevel(chapter, level);
     if (!launch.layer) {
         engine::logError("level not opened: " + launch.error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Classes/GameLauncher.h"
 #include "ui/widget/SHKeyPadScence.h"
@@ -15,7 +16,7 @@ namespace gravelurk {
 // Where "back to the menu" leads when a level was opened from the command line, until the
 // lobby exists: it reopens the level the game asked for (next level, restart), or offers the
 // player's next level to play; the back key quits. Every level opened here costs a life, as
-// the weapon screen's Start does.
+// the weapon screen's Start does, and with none left nothing opens until the clock brings one.
 class PlayMenuLayer : public SHKeyPadScence {
 public:
     // Told of every level opened, with the level's layer.
@@ -37,6 +38,8 @@ public:
     int offeredLevel() const { return level_; }
     // Opens the offered level, as its button does.
     void playOffered();
+    // The line under the title: the offer, or why nothing opened.
+    std::string getMessage() const;
 
 private:
     void open(int chapter, int level);

@@ -12,10 +12,12 @@
 #include "Classes/ZombieSprite.h"
 #include "GameSceneFixture.h"
 #include "LevelFixture.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "tests/engine/RecordingRenderer.h"
 
@@ -240,6 +242,46 @@ TEST_F(CombatSceneTest, TheKnifeTrailFollowsSwipesOnlyWhileTheKnifeIsInHandAndPl
     EXPECT_TRUE(trail->isTouchEnabled());
     layer_->GameSuccess();
     EXPECT_FALSE(trail->isTouchEnabled()) << "once play has stopped the knife draws no more";
+}
+
+// A swipe the window took away (focus lost) ends like a lifted finger: the next swipe cuts along
+// its whole length instead of what the lost one left of it.
+TEST_F(CombatSceneTest, AKnifeSwipeLostWithTheWindowsFocusLeavesTheNextItsWholeLength) {
+    _ZombieInfo tough = gametest::walker(3, 1);
+    tough.hp = 100000;
+    tough.speed = 120;
+    writeLevel(100000, 3000, {tough});
+    ASSERT_NE(play().layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return anyZombieArrived(); }, 30.0f));
+    tapWeaponButton(KZTypeWeaponKnife);
+
+    // 140 points along the top of the field, away from the zombie, then the touch is cancelled.
+    engine::RefPtr<engine::Touch> lost(engine::Touch::create(2));
+    engine::Director& director = engine::Director::getInstance();
+    std::vector<engine::Point> away;
+    for (float x = 300.0f; x <= 440.0f; x += 10.0f) {
+        away.emplace_back(x, 310.0f);
+    }
+    for (std::size_t i = 0; i < away.size(); ++i) {
+        const engine::Point design = layer_->convertToWorldSpace(away[i]);
+        lost->setTouchInfo(director.convertToUI(design), design);
+        if (i == 0) {
+            director.getTouchDispatcher().touchesBegan({lost.get()});
+        } else {
+            director.getTouchDispatcher().touchesMoved({lost.get()});
+        }
+    }
+    director.getTouchDispatcher().touchesCancelled({lost.get()});
+    frames(60, kFrame);
+
+    // A fresh swipe whose first 30 points miss and whose next ones cross the zombie's body.
+    const _zombiedata& zombie = layer_->getLiveZombies().front();
+    const int hp = zombie.hp;
+    const engine::Rect body = zombie.bodyRect;
+    const float y = body.origin.y + 0.5f * body.size.height;
+    const float x = std::max(body.origin.x + 0.5f * body.size.width, 300.0f);
+    swipe({{x, y + 60.0f}, {x, y + 45.0f}, {x, y + 30.0f}, {x, y + 15.0f}, {x, y}, {x, y - 15.0f}});
+    EXPECT_LT(layer_->getLiveZombies().front().hp, hp);
 }
 
 TEST_F(CombatSceneTest, APistolCoolingDownAimsButDoesNotFire) {

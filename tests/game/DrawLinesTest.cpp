@@ -47,6 +47,7 @@ protected:
         dispatcher().touchesMoved({finger_.get()});
     }
     void up() { dispatcher().touchesEnded({finger_.get()}); }
+    void cancel() { dispatcher().touchesCancelled({finger_.get()}); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             engine::Director::getInstance().mainLoop(kFrame);
@@ -116,10 +117,13 @@ TEST_F(DrawLinesTest, SixteenPointsRollTheOldestOutAndASwipeStopsAfter150Points)
     EXPECT_FLOAT_EQ(trail_->getTrailPoints().back().x, 450.0f);
     move(engine::Point(456.0f, 150.0f));
     EXPECT_FLOAT_EQ(trail_->getTrailPoints().back().x, 450.0f);
-    // Lifting the finger gives the next swipe its whole length again.
-    up();
-    swipe(3);
-    EXPECT_EQ(trail_->getPointCount(), 3);
+    // Lifting the finger, or losing it to the window's focus, gives the next swipe its whole
+    // length again.
+    for (const bool lifted : {true, false}) {
+        lifted ? up() : cancel();
+        swipe(17);
+        EXPECT_FLOAT_EQ(trail_->getTrailPoints().back().x, 396.0f) << "lifted " << lifted;
+    }
 }
 
 TEST_F(DrawLinesTest, ALiftedSixteenPointTrailShortensToTwoIn28FramesAndIsThenNotDrawn) {

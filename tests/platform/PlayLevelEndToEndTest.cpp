@@ -5,9 +5,11 @@
 #include "Classes/DataManage.h"
 #include "Classes/GameLayer.h"
 #include "app/LevelApplication.h"
+#include "app/PlayMenuLayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -69,6 +71,17 @@ protected:
         return engine::UserDefault::getInstance()->getIntegerForKey(key, -1);
     }
 
+    static void tapMiddleOf(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Point at =
+            node->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height));
+        engine::Director& director = engine::Director::getInstance();
+        engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
+        touch->setTouchInfo(director.convertToUI(at), at);
+        director.getTouchDispatcher().touchesBegan({touch.get()});
+        director.getTouchDispatcher().touchesEnded({touch.get()});
+    }
+
     TempDirectory data_;
     engine::LogCapture quiet_;
 };
@@ -95,16 +108,7 @@ TEST_F(PlayLevelEndToEnd, TheBotWinsTheFirstLevelTheWinIsSavedAndNextOpensTheSec
     EXPECT_EQ(saved(SHStoredKeys::kScene), -1);
     EXPECT_EQ(saved(SHStoredKeys::kLives), 15);
 
-    // The player taps "Next".
-    engine::MenuItemSprite* next = level->getNextItem();
-    const engine::Size size = next->getContentSize();
-    const engine::Point at =
-        next->convertToWorldSpace(engine::Point(0.5f * size.width, 0.5f * size.height));
-    engine::Director& director = engine::Director::getInstance();
-    engine::RefPtr<engine::Touch> touch(engine::Touch::create(1));
-    touch->setTouchInfo(director.convertToUI(at), at);
-    director.getTouchDispatcher().touchesBegan({touch.get()});
-    director.getTouchDispatcher().touchesEnded({touch.get()});
+    tapMiddleOf(level->getNextItem());
     ASSERT_TRUE(runUntil(
         [&] {
             GameLayer* now = levelOnStage();
@@ -115,6 +119,32 @@ TEST_F(PlayLevelEndToEnd, TheBotWinsTheFirstLevelTheWinIsSavedAndNextOpensTheSec
     EXPECT_EQ(levelOnStage()->getStageIndex(), 1);
     EXPECT_EQ(saved(SHStoredKeys::kLives), 14);
     EXPECT_EQ(saved(SHStoredKeys::kLastScene), 0);
+}
+
+// The last life spent on a level that is lost: "Restart" goes back to the menu, which opens
+// nothing and says when the next life comes.
+TEST_F(PlayLevelEndToEnd, RestartWithNoLivesLeftWaitsForTheClock) {
+    engine::UserDefault::getInstance()->setIntegerForKey(SHStoredKeys::kLives, 1);
+    LevelApplication game(0, 0, GRAVELURK_RESOURCES_DIR);
+    ASSERT_TRUE(game.applicationDidFinishLaunching()) << game.refusal();
+    ASSERT_TRUE(runUntil([] { return levelOnStage() != nullptr; }, 5));
+    GameLayer* level = levelOnStage();
+    EXPECT_EQ(saved(SHStoredKeys::kLives), 0);
+    level->GameFail();
+    ASSERT_TRUE(runUntil([&] { return level->getRestartItem() != nullptr; }, 5));
+    runUntil([] { return false; }, 40);
+
+    tapMiddleOf(level->getRestartItem());
+    runUntil([] { return false; }, 10);
+    EXPECT_EQ(levelOnStage(), nullptr);
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->getChildren().empty());
+    auto* menu = dynamic_cast<PlayMenuLayer*>(scene->getChildren().front());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getMessage().rfind("No lives left: the next one comes in ", 0), 0u)
+        << menu->getMessage();
+    EXPECT_EQ(saved(SHStoredKeys::kLives), 0);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 """One recipe per sound effect the game plays. Each takes a seeded generator and returns a mono
-signal; `render` trims, fades and normalises it to the recipe's peak level."""
+signal; `render` trims, fades and normalises it to the recipe's peak level.
+
+The peaks are set for the mix, not for each sound alone: the battle music plays at about
+-16 LUFS and many effects sound at once in a busy level, so every effect peaks well below full
+scale — the pistol and the hits that come several a second lowest, the explosions and the
+bosses highest — and a busy level's mix keeps clear of clipping (tools/audio/capture.py)."""
 
 import numpy as np
 
@@ -9,7 +14,7 @@ import synth as s
 RECIPES = {}
 
 
-def recipe(name, peak_db=-1.0):
+def recipe(name, peak_db):
     def register(fn):
         RECIPES[name] = (fn, peak_db)
         return fn
@@ -25,7 +30,7 @@ def render(name, rng):
 
 # --- interface ----------------------------------------------------------------------------
 
-@recipe("ALL_Btn.wav", -3.0)
+@recipe("ALL_Btn.wav", -12.0)
 def button_click(rng):
     length = 0.09
     pop = s.sine(s.curve([(0, 700), (0.012, 1250), (length, 1150)], length, "exp"), length)
@@ -34,14 +39,14 @@ def button_click(rng):
     return pop + 0.4 * s.fit(tick, length)
 
 
-@recipe("number.wav", -6.0)
+@recipe("number.wav", -15.0)
 def counter_tick(rng):
     length = 0.06
     blip = s.triangle(1760, length) + 0.3 * s.sine(3520, length)
     return blip * s.decay(length, 0.014, 0.0008)
 
 
-@recipe("coins.wav", -2.0)
+@recipe("coins.wav", -12.0)
 def coins(rng):
     length = 0.55
     out = np.zeros(s.samples(length))
@@ -55,7 +60,7 @@ def coins(rng):
 
 # --- weapons ------------------------------------------------------------------------------
 
-@recipe("passLayer_btn.wav")
+@recipe("passLayer_btn.wav", -14.0)
 def pistol_shot(rng):
     length = 0.35
     crack = s.highpass(s.noise(length, rng), 1200) * s.decay(length, 0.008, 0.0)
@@ -65,7 +70,7 @@ def pistol_shot(rng):
     return s.reverb(shot, rng, 0.45, 0.18, 5000, tail=False)
 
 
-@recipe("grenadeshoot.mp3")
+@recipe("grenadeshoot.mp3", -12.0)
 def grenade_shot(rng):
     length = 0.5
     tube = ins.thump(210, 70, length, 0.07)
@@ -77,7 +82,7 @@ def grenade_shot(rng):
     return s.reverb(out, rng, 0.5, 0.15, 4000, tail=False)
 
 
-@recipe("rocketlauch.wav")
+@recipe("rocketlauch.wav", -12.0)
 def rocket_launch(rng):
     length = 1.6
     t = s.timeline(length)
@@ -94,12 +99,12 @@ def explosion_tail(x, rng, room):
     return s.reverb(x, rng, room, 0.22, 3000)
 
 
-@recipe("grenadeexplode.mp3")
+@recipe("grenadeexplode.mp3", -11.0)
 def grenade_explosion(rng):
     return explosion_tail(ins.explosion(rng, 1.3, 0.8), rng, 0.9)
 
 
-@recipe("rocketexplode.wav")
+@recipe("rocketexplode.wav", -11.0)
 def rocket_explosion(rng):
     length = 2.0
     blast = ins.explosion(rng, length, 1.3)
@@ -108,7 +113,7 @@ def rocket_explosion(rng):
     return explosion_tail(out, rng, 1.4)
 
 
-@recipe("rocketexplode.mp3")
+@recipe("rocketexplode.mp3", -11.0)
 def flesh_explosion(rng):
     """The exploding zombie: a blast that is half wet, with bits raining down after it."""
     length = 1.6
@@ -130,17 +135,17 @@ def blade_swish(rng, length, low, high, ring_hz):
     return air * swell + ring
 
 
-@recipe("sword1.mp3", -2.0)
+@recipe("sword1.mp3", -12.0)
 def sword_swish_1(rng):
     return blade_swish(rng, 0.28, 500, 3800, 3100)
 
 
-@recipe("sword2.mp3", -2.0)
+@recipe("sword2.mp3", -12.0)
 def sword_swish_2(rng):
     return blade_swish(rng, 0.22, 700, 4800, 3700)
 
 
-@recipe("sword3.mp3", -2.0)
+@recipe("sword3.mp3", -12.0)
 def sword_swish_3(rng):
     """The long one: two passes of air, a heavier backswing."""
     first = blade_swish(rng, 0.2, 400, 3000, 2600)
@@ -150,7 +155,7 @@ def sword_swish_3(rng):
     return out
 
 
-@recipe("swordLoading.mp3", -2.0)
+@recipe("swordLoading.mp3", -14.0)
 def sword_draw(rng):
     length = 0.9
     t = s.timeline(length)
@@ -180,20 +185,20 @@ def mechanism(rng, clicks, length, rub=None):
     return out
 
 
-@recipe("pistolloading.mp3")
+@recipe("pistolloading.mp3", -14.0)
 def pistol_rack(rng):
     return mechanism(rng, [(0.0, 3200, 1900, 1.0), (0.17, 2600, 1500, 0.9)], 0.4,
                      rub=(0.03, 0.16, 2200))
 
 
-@recipe("pistolloading_3.mp3")
+@recipe("pistolloading_3.mp3", -14.0)
 def grenade_launcher_load(rng):
     out = mechanism(rng, [(0.0, 1200, 700, 1.0), (0.26, 900, 500, 0.6), (0.46, 1500, 820, 1.0)],
                     0.7, rub=(0.1, 0.25, 900))
     return out
 
 
-@recipe("pistolloading_4.mp3")
+@recipe("pistolloading_4.mp3", -14.0)
 def rocket_launcher_load(rng):
     length = 0.95
     out = mechanism(rng, [(0.0, 800, 420, 1.0), (0.62, 1700, 900, 1.0), (0.7, 1100, 600, 0.7)],
@@ -206,7 +211,7 @@ def rocket_launcher_load(rng):
 
 # --- hits ---------------------------------------------------------------------------------
 
-@recipe("hit.wav")
+@recipe("hit.wav", -13.0)
 def flesh_hit(rng):
     length = 0.22
     thud = ins.thump(140, 60, length, 0.04)
@@ -215,7 +220,7 @@ def flesh_hit(rng):
     return s.drive(thud + smack + wet, 2.0)
 
 
-@recipe("miss.wav", -2.0)
+@recipe("miss.wav", -15.0)
 def ricochet(rng):
     length = 0.4
     tink = ins.metal_ring([(2150, 1.0, 0.09), (3420, 0.7, 0.07), (5230, 0.4, 0.05)], length, rng)
@@ -226,7 +231,7 @@ def ricochet(rng):
 
 # --- zombies ------------------------------------------------------------------------------
 
-@recipe("zombie_attack.wav")
+@recipe("zombie_attack.wav", -13.0)
 def zombie_strike(rng):
     length = 0.55
     out = np.zeros(s.samples(length))
@@ -241,7 +246,7 @@ def zombie_strike(rng):
     return s.place(out, grunt, 0.0, 0.7)
 
 
-@recipe("boss_attack.wav")
+@recipe("boss_attack.wav", -12.0)
 def boss_smash(rng):
     length = 0.9
     out = np.zeros(s.samples(length))
@@ -254,7 +259,7 @@ def boss_smash(rng):
     return s.reverb(out, rng, 0.6, 0.15, 3000, tail=False)
 
 
-@recipe("zombie_bomb.wav")
+@recipe("zombie_bomb.wav", -12.0)
 def zombie_burst(rng):
     length = 1.1
     out = ins.explosion(rng, length, 0.6) * 0.8
@@ -265,7 +270,7 @@ def zombie_burst(rng):
     return s.reverb(out, rng, 0.8, 0.15, 3000, tail=False)
 
 
-@recipe("zombie_dead.wav")
+@recipe("zombie_dead.wav", -13.0)
 def zombie_death(rng):
     length = 0.8
     out = np.zeros(s.samples(length))
@@ -278,7 +283,7 @@ def zombie_death(rng):
     return out
 
 
-@recipe("zombie_Shout.wav")
+@recipe("zombie_Shout.wav", -12.0)
 def zombie_horde_shout(rng):
     """Several throats at once: the horde answering the banner."""
     length = 1.7
@@ -293,7 +298,7 @@ def zombie_horde_shout(rng):
     return s.reverb(out, rng, 0.9, 0.2, 3500, tail=False)
 
 
-@recipe("zombie_Spit.wav")
+@recipe("zombie_Spit.wav", -13.0)
 def zombie_spit(rng):
     length = 0.5
     out = np.zeros(s.samples(length))
@@ -305,7 +310,7 @@ def zombie_spit(rng):
     return out
 
 
-@recipe("boss_come.mp3")
+@recipe("boss_come.mp3", -12.0)
 def boss_arrival(rng):
     length = 2.8
     out = np.zeros(s.samples(length))
@@ -321,7 +326,7 @@ def boss_arrival(rng):
     return s.reverb(out, rng, 1.3, 0.3, 2500, tail=False)
 
 
-@recipe("boss_dead.mp3")
+@recipe("boss_dead.mp3", -12.0)
 def boss_death(rng):
     length = 3.2
     out = np.zeros(s.samples(length))
@@ -335,7 +340,7 @@ def boss_death(rng):
     return s.reverb(out, rng, 1.5, 0.3, 2500, tail=False)
 
 
-@recipe("will_dead_heart.mp3")
+@recipe("will_dead_heart.mp3", -12.0)
 def heartbeat(rng):
     """Three beats over the 2.5 s warning, slowing as they fade."""
     length = 2.5

@@ -9,6 +9,7 @@ so the last sample of a loop leads into its first exactly."""
 import numpy as np
 
 import instruments as ins
+import loudness
 import synth as s
 
 CHORDS = {
@@ -113,12 +114,16 @@ class Arrangement:
         return ir / (np.sqrt(np.sum(ir ** 2)) + 1e-12) * 0.6
 
 
-def master(stereo, peak_db, loop):
-    """Gentle bus saturation, then the peak of both channels to the target."""
+# Every track, loops and fanfares alike, plays at this loudness under the game's effects.
+MUSIC_LUFS = -16.0
+
+
+def master(stereo, loop):
+    """Gentle bus saturation, then the loudness of both channels to MUSIC_LUFS."""
     stereo = np.stack([s.highpass(stereo[:, c], 25, 2, circular=loop) for c in range(2)], axis=1)
     level = np.max(np.abs(stereo))
     glued = np.tanh(1.4 * stereo / level) / np.tanh(1.4)
-    return glued * (10 ** (peak_db / 20.0))
+    return glued * (10 ** ((MUSIC_LUFS - loudness.integrated(glued)) / 20.0))
 
 
 # --- "GameBGMusic_1.mp3": the lobby ---------------------------------------------------------
@@ -171,7 +176,7 @@ def lobby_theme(rng):
     song.melody(LOBBY_SOAR, 8, lambda f, d: ins.lead(f, d, 5.0, 0.4, 4000), -0.1, 0.3, 0.35, 0.08)
     song.drums("x" + "." * 15, 0, lambda: ins.crash(rng), 0.4, 0.25, 0.3)
     song.drums("x" + "." * 15, 8, lambda: ins.crash(rng), 0.4, 0.25, 0.3)
-    return master(song.mixdown(1.8), -1.5, True)
+    return master(song.mixdown(1.8), True)
 
 
 # --- "GameBGMusic_2.mp3": the game scene ----------------------------------------------------
@@ -243,7 +248,7 @@ def battle_theme(rng):
     song.melody(BATTLE_RETURN, 20, staccato, -0.1, 0.42, 0.25, 0.06)
     for bar in (0, 8, 16):
         song.drums("x" + "." * 15, bar, lambda: ins.crash(rng), 0.4, 0.28, 0.3)
-    return master(song.mixdown(1.4), -1.5, True)
+    return master(song.mixdown(1.4), True)
 
 
 # --- one-shot fanfares ----------------------------------------------------------------------
@@ -260,7 +265,7 @@ def one_shot(events, length, rng, room=1.6):
                     for c in range(2)], axis=1)
     fade = s.samples(0.3)
     out[-fade:] *= np.linspace(1, 0, fade)[:, None]
-    return master(out, -1.5, False)
+    return master(out, False)
 
 
 def victory(rng):

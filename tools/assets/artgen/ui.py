@@ -46,7 +46,7 @@ CAPTIONS = {
     "shop": ("Shop", "ショップ"),
     "success": ("LEVEL CLEAR!", "クリア!"),
     "up": ("Upgrade", "強化"),
-    "wave": ("WAVE", "ウェーブ"),
+    "wave": ("LEVEL", "ステージ"),
     "winner": ("VICTORY!", "勝利!"),
     "chapter": ("CHAPTER %d", "第%d章"),
     "gold": ("Gold", "ゴールド"),
@@ -529,7 +529,8 @@ def settings_board(lang):
 def level_end_board(kind, lang):
     """Success or failure panel, entered from the left edge. The counters are placed by the
     game at (0.6 w, 0.46 h − 5), (0.6 w, 0.33 h − 7) and (0.4 w, 0.13 h − 6) from the lower
-    left (the failure panel's gold at 0.43 h − 5, and no bonus); the rows sit under them."""
+    left (the failure panel's gold at 0.43 h − 5, and no bonus). A counter's digits (z0 … z9,
+    22 high) stand on its position, so each row is centred half a digit above it."""
     w, h = 300, 250
     s, ctx = canvas(w, h)
     success = kind == "success"
@@ -538,13 +539,14 @@ def level_end_board(kind, lang):
     plate = wd.title_plate(220, 44, cap(kind, lang), lang, colour)
     ctx.set_source_surface(plate, (w - 220) / 2, 10)
     ctx.paint()
-    gold_y = h - (0.46 * h - 5) if success else h - (0.43 * h - 5)
-    rows = [("gold", gold_y)] + ([("bonus", h - (0.33 * h - 7))] if success else [])
+    half_digit = 11
+    gold_y = h - (0.46 * h - 5 if success else 0.43 * h - 5) - half_digit
+    rows = [("gold", gold_y)] + ([("bonus", h - (0.33 * h - 7) - half_digit)] if success else [])
     for key, y in rows:
         wd.inner_panel(ctx, 22, y - 15, w - 46, 30, alpha=0.05)
         text(ctx, cap(key, lang), 32, y, 14, lang, align="left", max_width=86)
         wd.coin(ctx, 134, y, 8)
-    total_y = h - (0.13 * h - 6)
+    total_y = h - (0.13 * h - 6) - half_digit
     rounded_rect(ctx, 22, total_y - 17, w - 46, 34, 10)
     rgba(ctx, pal.darker(pal.GOLD_DARK, 0.5), 0.85)
     ctx.fill_preserve()
