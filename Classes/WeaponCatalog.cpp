@@ -4,20 +4,25 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/core/FileUtils.h"
 #include "support/store/SHStoredKeys.h"
 
 namespace {
 
-WeaponRatingRow readRow(const engine::Dictionary& entry) {
+WeaponRatingRow readRow(const engine::Dictionary& entry, const std::string& fileName) {
+    // The file may come from a download: its picture names stay inside the resources.
+    const auto picture = [&entry, &fileName](const char* key) {
+        return engine::FileUtils::nameFromDataFile(entry.stringForKey(key), fileName);
+    };
     WeaponRatingRow row;
     row.damage = entry.intForKey("damage");
     row.frequency = entry.intForKey("frequency");
     row.bulletCount = entry.intForKey("bullet_count");
-    row.imageName = entry.stringForKey("image_name");
-    row.choiceFileName = entry.stringForKey("choice_file_name");
-    row.handFileName = entry.stringForKey("hand_file_name");
+    row.imageName = picture("image_name");
+    row.choiceFileName = picture("choice_file_name");
+    row.handFileName = picture("hand_file_name");
     row.gold = entry.intForKey("Gold");
-    row.upGradeImage = entry.stringForKey("UpGrade_image");
+    row.upGradeImage = picture("UpGrade_image");
     return row;
 }
 
@@ -51,7 +56,7 @@ LoadResult<WeaponCatalog> WeaponCatalog::read(const engine::Dictionary* root,
                 return Result::failure(fileName + ": " + key + "[" + std::to_string(n) +
                                        "] is not a dictionary");
             }
-            rows.push_back(readRow(*entry));
+            rows.push_back(readRow(*entry, fileName));
         }
     }
     return Result::success(std::move(catalog));

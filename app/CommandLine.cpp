@@ -117,6 +117,8 @@ void describeOptions(CLI::App& app, CommandLine& out) {
             "driver is used)");
     addText(app, "--stats", "FILE", out.statsPath,
             "write each frame's statistics (the F3 overlay's figures) to FILE as CSV");
+    addFlag(app, "--demo", out.demo,
+            "open the engine demo instead of the game (a zombie, labels, menus, particles)");
     addFlag(app, "--headless", out.headless,
             "no window: exact 1/60 s steps as fast as the logic runs (with --frames; only the "
             "--screenshot frame is drawn)");

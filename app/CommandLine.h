@@ -29,7 +29,9 @@ struct CommandLine {
     std::string language;
     // The profile file of the desktop's stand-in for the social services; empty: none.
     std::string profilePath;
-    // --play C-L: chapter and level as the player counts them (from 1); 0 shows the demo.
+    // The engine demo instead of the game, for engine work.
+    bool demo = false;
+    // --play C-L: chapter and level as the player counts them (from 1); 0 starts the game.
     int playChapter = 0;
     int playLevel = 0;
     // With --play: the level plays itself through the touch dispatcher.

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/RefPtr.h"
+#include "engine/core/Node.h"
 #include "engine/platform/ApplicationDelegate.h"
 
 class AutoplayBot;
@@ -12,8 +14,8 @@ class GameLayer;
 namespace gravelurk {
 
 // Starts the game straight in one level, for the developer: the design area fitted to the
-// window as the game fits it, then the level's scene over a small menu that the level's way
-// out leads back to. A level that is refused stops the program before its first frame, with
+// window as the game fits it, then the level's scene over the lobby, where the level's ways out
+// lead as in the game. A level that is refused stops the program before its first frame, with
 // the reason kept for the exit message.
 class LevelApplication : public engine::ApplicationDelegate {
 public:
@@ -30,8 +32,10 @@ public:
     const std::string& refusal() const { return refusal_; }
 
 private:
-    // With autoplay, a bot plays every level opened, the next one after a win included.
+    // With autoplay, a bot plays every level opened, the next one after a win included, and
+    // presses Start on the weapon screen that leads there.
     void levelOpened(GameLayer& layer);
+    void watch();
 
     int chapter_;
     int level_;
@@ -39,6 +43,9 @@ private:
     std::string refusal_;
     bool autoplay_;
     std::unique_ptr<AutoplayBot> bot_;
+    // Held so that a later screen or level can never be taken for one already seen.
+    engine::RefPtr<engine::Node> startedScreen_;
+    engine::RefPtr<engine::Node> playedLevel_;
 };
 
 }  // namespace gravelurk

@@ -2,8 +2,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/DemoApplication.h"
+#include "app/InstallLayout.h"
 #include "app/LevelApplication.h"
 #include "app/StartupSettings.h"
 #include "engine/base/AutoreleasePool.h"
@@ -57,11 +59,19 @@ bool checkDirector() {
     return ok;
 }
 
-int runSelfCheck() {
+// The engine core, then the game's files in the folder the game would read them from.
+int runSelfCheck(const std::string& resources) {
     const bool ok = checkValues() && checkDirector();
     engine::AutoreleasePool::current().drain();
     std::puts(ok ? "gravelurk engine self-check: ok" : "gravelurk engine self-check: FAILED");
-    return ok ? 0 : 1;
+    const std::string missing = gravelurk::missingResource(resources);
+    if (missing.empty()) {
+        std::printf("gravelurk resources %s: ok\n", resources.c_str());
+    } else {
+        std::printf("gravelurk resources %s: FAILED, %s is missing\n", resources.c_str(),
+                    missing.c_str());
+    }
+    return ok && missing.empty() ? 0 : 1;
 }
 
 bool hasDisplay() {
@@ -116,15 +126,17 @@ int main(int argc, char** argv) {
         std::puts(gravelurk::commandLineVersion().c_str());
         return 0;
     }
+    const std::string resources =
+        options.resourceDir.empty() ? gravelurk::defaultResourceDir(gravelurk::runningProgramPath(),
+                                                                    GRAVELURK_DEFAULT_RESOURCES_DIR)
+                                    : options.resourceDir;
     if (options.selfCheck) {
-        return runSelfCheck();
+        return runSelfCheck(resources);
     }
-    if (!gravelurk::applyStartupSettings(options, GRAVELURK_DEFAULT_RESOURCES_DIR, error)) {
+    if (!gravelurk::applyStartupSettings(options, resources, error)) {
         std::fprintf(stderr, "gravelurk: %s\n", error.c_str());
         return 2;
     }
-    const std::string resources =
-        options.resourceDir.empty() ? GRAVELURK_DEFAULT_RESOURCES_DIR : options.resourceDir;
 
     if (options.playChapter > 0) {
         gravelurk::LevelApplication game(options.playChapter - 1, options.playLevel - 1, resources,
@@ -133,6 +145,10 @@ int main(int argc, char** argv) {
         // The reason was shown in the level's message box, and logged with it.
         return game.refusal().empty() ? status : 1;
     }
-    gravelurk::DemoApplication game;
+    if (options.demo) {
+        gravelurk::DemoApplication demo;
+        return run(demo, options, resources);
+    }
+    AppDelegate game(resources);
     return run(game, options, resources);
 }

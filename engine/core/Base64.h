@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// Base64 of RFC 4648, the one codec for property-list <data>, the preferences file and the
-// support library: the standard alphabet (section 4, ending "+/") or the URL-safe one
-// (section 5, ending "-_"), encoded with "=" padding.
+// Base64 of RFC 4648, the one codec for property-list <data>, the preferences file, the
+// images particle files embed and the support library: the standard alphabet (section 4,
+// ending "+/") or the URL-safe one (section 5, ending "-_"), encoded with "=" padding.
 class Base64 {
 public:
     enum class Alphabet { Standard, UrlSafe };

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -24,6 +28,8 @@ struct Header {
     Format format = Format::Unknown;
     long long width = 0;
     long long height = 0;
+    // Colour components of a JPEG: 1 (grey), 3 (colour) or 4 (CMYK, as print tools save).
+    int components = 0;
 };
 
 unsigned bigEndian16(const std::uint8_t* at) {
@@ -34,16 +40,18 @@ unsigned long bigEndian32(const std::uint8_t* at) {
     return (static_cast<unsigned long>(bigEndian16(at)) << 16) | bigEndian16(at + 2);
 }
 
-// The size a JPEG declares in its first start-of-frame segment; 0 × 0 when none is found.
-void readJpegSize(const std::uint8_t* bytes, std::size_t size, Header& header) {
+// The size and components a JPEG declares in its first start-of-frame segment; 0 × 0 when
+// none is found.
+void readJpegFrame(const std::uint8_t* bytes, std::size_t size, Header& header) {
     std::size_t at = 2;
-    while (at + 9 <= size && bytes[at] == 0xFF) {
+    while (at + 10 <= size && bytes[at] == 0xFF) {
         const std::uint8_t marker = bytes[at + 1];
         const bool startOfFrame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             header.height = bigEndian16(bytes + at + 5);
             header.width = bigEndian16(bytes + at + 7);
+            header.components = bytes[at + 9];
             return;
         }
         at += 2 + bigEndian16(bytes + at + 2);
@@ -86,7 +94,7 @@ Header readHeader(const std::uint8_t* bytes, std::size_t size) {
         header.height = static_cast<long long>(bigEndian32(bytes + 20));
     } else if (size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
         header.format = Format::Jpeg;
-        readJpegSize(bytes, size, header);
+        readJpegFrame(bytes, size, header);
     }
     return header;
 }
@@ -96,12 +104,76 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-void initialiseDecoders() {
+void initialiseJpegDecoder() {
     static const bool initialised = [] {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        IMG_Init(IMG_INIT_JPG);
         return true;
     }();
     (void)initialised;
+}
+
+// Where libpng's reader finds its input and leaves its complaints: it prints nothing itself, so
+// a damaged picture is the one line that names it.
+struct PngSource {
+    const std::uint8_t* bytes;
+    std::size_t size;
+    std::size_t at = 0;
+    char reason[200] = "";
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->size - source->at) {
+        png_error(png, "the file ends early");
+    }
+    std::memcpy(out, source->bytes + source->at, count);
+    source->at += count;
+}
+
+void pngFailed(png_structp png, png_const_charp message) {
+    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source->reason, sizeof source->reason, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void pngWarned(png_structp, png_const_charp) {}
+
+// Every kind of PNG (palette, grey, 16 bits, interlaced) as straight 8-bit RGBA, rows top down,
+// with the same transformations as SDL_image, so pictures keep their exact pixels. No object
+// with a destructor lives between setjmp and a longjmp to it.
+bool decodePng(PngSource& source, std::vector<std::uint8_t>& pixels, int& width, int& height) {
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, &pngFailed, &pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(source.reason, sizeof source.reason, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, &readPngBytes);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    width = static_cast<int>(png_get_image_width(png, info));
+    height = static_cast<int>(png_get_image_height(png, info));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4u;
+    pixels.resize(rowBytes * static_cast<std::size_t>(height));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row) {
+            png_read_row(png, pixels.data() + row * rowBytes, nullptr);
+        }
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
 }  // namespace
@@ -158,17 +230,30 @@ bool Image::decode(const std::uint8_t* bytes, std::size_t size, const std::strin
         return refuse("its " + std::to_string(header.width) + "x" + std::to_string(header.height) +
                       " pixels are more than the engine accepts");
     }
+    // The decoder hands CMYK back as if it were RGBA, and every colour would come out wrong.
+    if (header.format == Format::Jpeg && header.components == 4) {
+        return refuse("it is a CMYK JPEG, and only RGB and grey ones are drawn (save it as RGB)");
+    }
     if (header.format == Format::Jpeg && !jpegIsWhole(bytes, size)) {
         return refuse("the JPEG is truncated (it ends before its end-of-image marker)");
     }
-    initialiseDecoders();
+    if (header.format == Format::Png) {
+        PngSource source{bytes, size};
+        std::vector<std::uint8_t> pixels;
+        int width = 0;
+        int height = 0;
+        if (!decodePng(source, pixels, width, height)) {
+            return refuse(std::string("not decoded: ") + source.reason);
+        }
+        return initWithRawData(std::move(pixels), width, height);
+    }
+    initialiseJpegDecoder();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!stream) {
         return refuse(std::string("not readable: ") + SDL_GetError());
     }
     SDL_ClearError();
-    SurfacePtr decoded(header.format == Format::Png ? IMG_LoadPNG_RW(stream)
-                                                    : IMG_LoadJPG_RW(stream));
+    SurfacePtr decoded(IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
     if (!decoded) {
         return refuse(std::string("not decoded: ") + IMG_GetError());

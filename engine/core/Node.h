@@ -92,7 +92,9 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     virtual void removeAllChildren(bool cleanup = true);
-    void removeFromParent() { removeFromParentAndCleanup(true); }
+    // Virtual so that a node which takes companions away with it (a pop-up layer and its
+    // background) does so whatever pointer it is removed through.
+    virtual void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     // Moves the child to the new depth, drawn over the children that already have that depth.
     virtual void reorderChild(Node* child, int zOrder);

@@ -4,24 +4,10 @@
 
 #include <array>
 
+#include "engine/core/Base64.h"
+
 namespace engine {
 namespace {
-
-constexpr std::uint8_t kInvalid = 0xFF;
-constexpr std::uint8_t kSpace = 0xFE;
-
-constexpr std::array<std::uint8_t, 256> base64Table() {
-    std::array<std::uint8_t, 256> table{};
-    table.fill(kInvalid);
-    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (std::uint8_t i = 0; i < 64; ++i) {
-        table[static_cast<unsigned char>(alphabet[i])] = i;
-    }
-    for (char c : {' ', '\t', '\n', '\r'}) {
-        table[static_cast<unsigned char>(c)] = kSpace;
-    }
-    return table;
-}
 
 bool looksCompressed(const std::vector<std::uint8_t>& data) {
     if (data.size() < 2) {
@@ -34,47 +20,6 @@ bool looksCompressed(const std::vector<std::uint8_t>& data) {
 }
 
 }  // namespace
-
-bool EmbeddedImageData::decodeBase64(const std::string& text, std::vector<std::uint8_t>& out) {
-    static constexpr std::array<std::uint8_t, 256> table = base64Table();
-    out.clear();
-    out.reserve(text.size() / 4 * 3);
-    std::uint32_t bits = 0;
-    int count = 0;
-    int padding = 0;
-    for (char c : text) {
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        const std::uint8_t value = table[static_cast<unsigned char>(c)];
-        if (value == kSpace) {
-            continue;
-        }
-        // Nothing but padding and spaces may follow padding.
-        if (value == kInvalid || padding > 0) {
-            return false;
-        }
-        bits = (bits << 6) | value;
-        if (++count == 4) {
-            out.push_back(static_cast<std::uint8_t>(bits >> 16));
-            out.push_back(static_cast<std::uint8_t>(bits >> 8));
-            out.push_back(static_cast<std::uint8_t>(bits));
-            bits = 0;
-            count = 0;
-        }
-    }
-    if (padding > 2 || count == 1 || (padding > 0 && count + padding != 4)) {
-        return false;
-    }
-    if (count == 2) {
-        out.push_back(static_cast<std::uint8_t>(bits >> 4));
-    } else if (count == 3) {
-        out.push_back(static_cast<std::uint8_t>(bits >> 10));
-        out.push_back(static_cast<std::uint8_t>(bits >> 2));
-    }
-    return true;
-}
 
 bool EmbeddedImageData::inflateIfCompressed(const std::vector<std::uint8_t>& data,
                                             std::vector<std::uint8_t>& out) {
@@ -118,7 +63,7 @@ bool EmbeddedImageData::inflateIfCompressed(const std::vector<std::uint8_t>& dat
 
 bool EmbeddedImageData::decode(const std::string& base64, std::vector<std::uint8_t>& out) {
     std::vector<std::uint8_t> raw;
-    return decodeBase64(base64, raw) && !raw.empty() && inflateIfCompressed(raw, out);
+    return Base64::decode(base64, raw) && !raw.empty() && inflateIfCompressed(raw, out);
 }
 
 }  // namespace engine

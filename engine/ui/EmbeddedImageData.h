@@ -13,13 +13,12 @@ public:
     // The largest image file accepted once inflated; anything bigger is not a particle image.
     static constexpr std::size_t kMaxInflatedBytes = 16u << 20;
 
-    // Decodes base64, skipping whitespace; false on any other stray character or bad padding.
-    static bool decodeBase64(const std::string& text, std::vector<std::uint8_t>& out);
     // Inflates gzip or zlib data, or hands back data that is neither unchanged; false when
     // compressed data is damaged, truncated or too large.
     static bool inflateIfCompressed(const std::vector<std::uint8_t>& data,
                                     std::vector<std::uint8_t>& out);
-    // Both steps.
+    // Both steps: base64 with white space skipped (false on any other stray character or bad
+    // padding), then inflated.
     static bool decode(const std::string& base64, std::vector<std::uint8_t>& out);
 };
 

@@ -19,6 +19,18 @@ engine::Point SHUtilities::getLocationByTouchesInNode(const std::vector<engine::
     return node->convertToNodeSpace(design);
 }
 
+float SHUtilities::calculateFitScaleTimes(const engine::Size& size) {
+    return SHSupports::SHUtility::calculateFitScaleTimes(size);
+}
+
+float SHUtilities::calculateFillScaleTimes(const engine::Size& size) {
+    return SHSupports::SHUtility::calculateFillScaleTimes(size);
+}
+
+void SHUtilities::scaleLayerToCenter(engine::Node* layer, const engine::Size& size) {
+    SHSupports::SHUtility::scaleLayerToCenter(layer, size);
+}
+
 void SHUtilities::scaleLayerToLeftbottom(engine::Node* layer, const engine::Size& size) {
     SHSupports::SHUtility::scaleLayerToLeftbottom(layer, size);
 }

@@ -23,7 +23,10 @@ public:
     static engine::Point getLocationByTouchesInNode(const std::vector<engine::Touch*>& touches,
                                                     const engine::Node* node);
 
-    // The same placements as SHSupports::SHUtility's.
+    // The same scales and placements as SHSupports::SHUtility's, on the director's window.
+    static float calculateFitScaleTimes(const engine::Size& size);
+    static float calculateFillScaleTimes(const engine::Size& size);
+    static void scaleLayerToCenter(engine::Node* layer, const engine::Size& size);
     static void scaleLayerToLeftbottom(engine::Node* layer, const engine::Size& size);
     static void scaleLayerToLeftTop(engine::Node* layer, const engine::Size& size);
     static void scaleLayerToRightbottom(engine::Node* layer, const engine::Size& size);

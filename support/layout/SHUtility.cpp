@@ -27,10 +27,26 @@ void SHUtility::scaleLayerTo(SHLayerAlignment alignment, engine::Node* layer,
     if (!layer) {
         return;
     }
-    const SHLayerPlacement fitted = placement(alignment, size, windowSize());
+    const engine::Size window = windowSize();
+    const SHLayerPlacement fitted = placement(alignment, size, window);
     layer->setScale(fitted.scale);
     layer->setAnchorPoint(fitted.anchorPoint);
-    layer->setPosition(fitted.position);
+    if (alignment != SHLayerAlignment::Center) {
+        layer->setPosition(fitted.position);
+        return;
+    }
+    // The layer turns about its anchor, the middle of its own content (for a layer, the whole
+    // window), not about the middle of the layout; placing it by the spare room alone leaves a
+    // layout shrunk for a 4:3 window off to one side, its right edge beyond the window. The
+    // position puts the layout's middle on the window's middle.
+    const engine::Point anchor = layer->getAnchorPointInPoints();
+    const engine::Point middle(size.width / 2.0f, size.height / 2.0f);
+    engine::Point position(window.width / 2.0f - fitted.scale * (middle.x - anchor.x),
+                           window.height / 2.0f - fitted.scale * (middle.y - anchor.y));
+    if (layer->isIgnoreAnchorPointForPosition()) {
+        position = position - anchor;
+    }
+    layer->setPosition(position);
 }
 
 void SHUtility::scaleLayerToCenter(engine::Node* layer, const engine::Size& size) {

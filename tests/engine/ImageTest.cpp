@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -61,11 +63,15 @@ TEST_F(ImageTest, DecodesJpegFromMemory) {
 TEST_F(ImageTest, BadDataFailsWithAReason) {
     const std::string png = readFile(fixtures() + "images/rgba-3x2.png");
     const std::string jpeg = readFile(fixtures() + "images/red-blue-16x8.jpg");
+    // As print tools save pictures; the decoder would hand its inks back as colours.
+    const std::string cmykJpeg = readFile(fixtures() + "images/cmyk-16x8.jpg");
     std::string corrupt = png;
     corrupt[40] = static_cast<char>(corrupt[40] ^ 0x55);
     // Headers that claim 60000 × 60000 pixels in a file of a few bytes.
     std::string hugePng = png;
     hugePng.replace(16, 8, std::string("\0\0\xEA\x60\0\0\xEA\x60", 8));
+    // Cut inside a chunk that comes before the pixels: SDL_image's reader once spun on it.
+    const std::string cutInAChunk = png.substr(0, 33) + std::string("\0\0\0\x07tIME", 8);
     std::string hugeJpeg = jpeg;
     const std::size_t startOfFrame = hugeJpeg.find("\xFF\xC0");
     ASSERT_NE(startOfFrame, std::string::npos);
@@ -82,10 +88,14 @@ TEST_F(ImageTest, BadDataFailsWithAReason) {
         {"half a PNG", png.substr(0, png.size() / 2), "not decoded"},
         {"PNG signature only", png.substr(0, 20), "neither PNG nor JPEG"},
         {"damaged PNG", corrupt, "not decoded"},
+        {"PNG without its end chunk", png.substr(0, png.size() - 12), "the file ends early"},
+        {"PNG cut in its pixels", png.substr(0, png.size() - 20), "the file ends early"},
+        {"PNG cut in a chunk before its pixels", cutInAChunk, "the file ends early"},
         {"JPEG start only", jpeg.substr(0, 30), "truncated"},
         {"JPEG cut in its scan", jpeg.substr(0, jpeg.size() * 2 / 3), "the JPEG is truncated"},
         {"forged PNG size", hugePng, "60000x60000 pixels are more"},
         {"forged JPEG size", hugeJpeg, "60000x60000 pixels are more"},
+        {"CMYK JPEG", cmykJpeg, "it is a CMYK JPEG"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -112,9 +122,12 @@ TEST_F(ImageTest, ADamagedPictureIsLoggedByNameOnce) {
     FileUtils::getInstance()->setSearchPaths({folder() + "res"});
     for (const std::string name : {"background.jpg", "button.png"}) {
         LogCapture log;
+        // The decoders themselves print nothing beside that line.
+        ::testing::internal::CaptureStderr();
         for (int attempt = 0; attempt < 3; ++attempt) {
             EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr) << name;
         }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
         const std::string line = "image " + folder() + "res/" + name + " not loaded";
         EXPECT_TRUE(log.contains(line)) << log.text();
         EXPECT_EQ(log.text().find('\n'), log.text().size() - 1) << log.text();

@@ -162,6 +162,26 @@ TEST_P(PlatformRenderer, KeepsPaintersOrderAcrossCopiesAndBatches) {
     EXPECT_TRUE(colorNear(pixel(27, 5), kBlue));
 }
 
+TEST_P(PlatformRenderer, LeavesOutShapesWhollyBeyondAnEdgeOfTheTarget) {
+    createTarget(20, 20);
+    renderer().setViewport(Size(20, 20), Rect(0, 0, 20, 20));
+    const std::uint64_t drawnBefore = renderer().getStatistics().quads;
+    const std::uint64_t skippedBefore = renderer().getStatistics().skippedShapes;
+    // Left, right, below and above the target, each touching its edge at most.
+    for (const Rect& beyond :
+         {Rect(-10, 5, 10, 5), Rect(20, 5, 5, 5), Rect(5, -5, 5, 5), Rect(5, 20, 5, 5)}) {
+        fill(beyond, kRed);
+    }
+    // Across the left edge: the part inside is drawn.
+    fill(Rect(-5, 0, 10, 5), kGreen);
+    EXPECT_EQ(renderer().getStatistics().skippedShapes - skippedBefore, 4u);
+    EXPECT_EQ(renderer().getStatistics().quads - drawnBefore, 1u);
+    EXPECT_TRUE(colorNear(pixel(2, 17), kGreen));
+    EXPECT_TRUE(colorNear(pixel(0, 10), kClear));
+    EXPECT_TRUE(colorNear(pixel(19, 10), kClear));
+    EXPECT_TRUE(colorNear(pixel(7, 0), kClear));
+}
+
 TEST(PlatformRendererBatching, MergesRunsOfOneTextureAndBlendIntoOneCall) {
     AutoreleasePool pool;
     auto target = SdlOffscreenTarget::create(16, 16);

@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 
 namespace {
@@ -187,6 +188,28 @@ TEST(WeaponCatalog, ARowWithoutNumbersGivesZeroAndHugeAmmunitionDoesNotOverflow)
     EXPECT_EQ(table.weapons[2].frequency, 0);
     EXPECT_GT(table.weapons[2].bulletCount, 0);
     EXPECT_EQ(table.weapons[3].bulletCount, 0);
+}
+
+// A downloaded grades file names pictures like any data file: inside the resources, or by
+// their base name, or not at all.
+TEST(WeaponCatalog, PictureNamesStayInsideTheResources) {
+    engine::AutoreleasePool pool;
+    auto* root = ratingDictionary();
+    auto* pistol = static_cast<engine::Dictionary*>(
+        root->dictionaryForKey("data")->arrayForKey("Weapon_Rating_2")->objectAtIndex(0));
+    put(pistol, "image_name", "/home/artist/weapons/pistol.png");
+    put(pistol, "choice_file_name", "../../../../etc/passwd");
+    put(pistol, "hand_file_name", "C:\\art\\hand.png");
+    put(pistol, "UpGrade_image", "grades/pistol_1.png");
+    engine::LogCapture log;
+    const auto read = WeaponCatalog::read(root, WeaponCatalog::kFileName);
+    const WeaponRatingRow& row = read.value->row(KZTypeWeaponPistol, 0);
+    EXPECT_EQ(row.imageName, "pistol.png");
+    EXPECT_EQ(row.choiceFileName, "passwd");
+    EXPECT_EQ(row.handFileName, "hand.png");
+    EXPECT_EQ(row.upGradeImage, "grades/pistol_1.png");
+    EXPECT_TRUE(log.contains("weapon_rating.plist: file name \"/home/artist/weapons/pistol.png\""))
+        << log.text();
 }
 
 TEST(WeaponCatalog, RefusesARatingFileWithoutItsStructure) {

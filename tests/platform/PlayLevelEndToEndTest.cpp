@@ -4,14 +4,16 @@
 
 #include "Classes/DataManage.h"
 #include "Classes/GameLayer.h"
+#include "Classes/UI/KZNoMoreLifeDlg.h"
+#include "Classes/UI/KZWeaponUpgrade.h"
 #include "app/LevelApplication.h"
-#include "app/PlayMenuLayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/core/UserDefault.h"
+#include "engine/ui/LabelTTF.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "server/BKDataShare.h"
 #include "support/store/SHStoredKeys.h"
@@ -24,7 +26,7 @@ namespace {
 
 // The developer's --play with --autoplay as the program runs it, without a window: the bot
 // plays 1-1 from a fresh data folder to the win, the panel counts, the saves are on disk, and
-// "Next" goes through the menu below into 1-2.
+// "Next" goes through the lobby below and its weapon screen into 1-2.
 class PlayLevelEndToEnd : public ::testing::Test {
 protected:
     PlayLevelEndToEnd() {
@@ -41,6 +43,26 @@ protected:
     ~PlayLevelEndToEnd() override {
         BKDataShare::destroyInstance();
         engine::dropEngineState();
+    }
+
+    // The screen of type T inside one of the dialogs on the running scene.
+    template <typename T>
+    static T* inDialogs() {
+        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+        T* found = nullptr;
+        for (engine::Node* backdrop : scene ? scene->getChildren() : std::vector<engine::Node*>{}) {
+            for (engine::Node* dialog : backdrop->getChildren()) {
+                if (auto* direct = dynamic_cast<T*>(dialog)) {
+                    found = direct;
+                }
+                for (engine::Node* inside : dialog->getChildren()) {
+                    if (auto* wrapped = dynamic_cast<T*>(inside)) {
+                        found = wrapped;
+                    }
+                }
+            }
+        }
+        return found;
     }
 
     static GameLayer* levelOnStage() {
@@ -114,15 +136,17 @@ TEST_F(PlayLevelEndToEnd, TheBotWinsTheFirstLevelTheWinIsSavedAndNextOpensTheSec
             GameLayer* now = levelOnStage();
             return now && now != level;
         },
-        10));
+        // Back in the lobby the weapon screen opens for the next level; the bot presses Start
+        // and the heart flies to it first.
+        60 * 3));
     EXPECT_EQ(levelOnStage()->getSceneIndex(), 0);
     EXPECT_EQ(levelOnStage()->getStageIndex(), 1);
     EXPECT_EQ(saved(SHStoredKeys::kLives), 14);
     EXPECT_EQ(saved(SHStoredKeys::kLastScene), 0);
 }
 
-// The last life spent on a level that is lost: "Restart" goes back to the menu, which opens
-// nothing and says when the next life comes.
+// The last life spent on a level that is lost: "Restart" goes back to the lobby and its weapon
+// screen, whose Start opens no level but the out-of-lives dialog with the time to the next life.
 TEST_F(PlayLevelEndToEnd, RestartWithNoLivesLeftWaitsForTheClock) {
     engine::UserDefault::getInstance()->setIntegerForKey(SHStoredKeys::kLives, 1);
     LevelApplication game(0, 0, GRAVELURK_RESOURCES_DIR);
@@ -135,15 +159,15 @@ TEST_F(PlayLevelEndToEnd, RestartWithNoLivesLeftWaitsForTheClock) {
     runUntil([] { return false; }, 40);
 
     tapMiddleOf(level->getRestartItem());
-    runUntil([] { return false; }, 10);
+    KZWeaponUpgrade* screen = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (screen = inDialogs<KZWeaponUpgrade>()) != nullptr; }, 10));
     EXPECT_EQ(levelOnStage(), nullptr);
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    ASSERT_NE(scene, nullptr);
-    ASSERT_FALSE(scene->getChildren().empty());
-    auto* menu = dynamic_cast<PlayMenuLayer*>(scene->getChildren().front());
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->getMessage().rfind("No lives left: the next one comes in ", 0), 0u)
-        << menu->getMessage();
+    tapMiddleOf(screen->getStartItem());
+    runUntil([] { return false; }, 150);
+    EXPECT_EQ(levelOnStage(), nullptr);
+    KZNoMoreLifeDlg* noLives = inDialogs<KZNoMoreLifeDlg>();
+    ASSERT_NE(noLives, nullptr);
+    EXPECT_TRUE(noLives->getCountdownLabel()->isVisible());
     EXPECT_EQ(saved(SHStoredKeys::kLives), 0);
 }
 

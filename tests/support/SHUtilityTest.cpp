@@ -94,9 +94,14 @@ TEST_F(LayerPlacementTest, LayersAreFittedToTheDirectorsWindow) {
                     SHUtility::calculateFitScaleTimes(kDesign, c.window), 1e-5f);
         EXPECT_NEAR(SHUtility::calculateFillScaleTimes(kDesign),
                     SHUtility::calculateFillScaleTimes(kDesign, c.window), 1e-5f);
+        EXPECT_EQ(SHUtilities::calculateFitScaleTimes(kDesign),
+                  SHUtility::calculateFitScaleTimes(kDesign));
+        EXPECT_EQ(SHUtilities::calculateFillScaleTimes(kDesign),
+                  SHUtility::calculateFillScaleTimes(kDesign));
         using Place = void (*)(engine::Node*, const Size&);
         const std::pair<SHLayerAlignment, Place> operations[] = {
             {SHLayerAlignment::Center, &SHUtility::scaleLayerToCenter},
+            {SHLayerAlignment::Center, &SHUtilities::scaleLayerToCenter},
             {SHLayerAlignment::MiddleTop, &SHUtility::scaleLayerToMiddleTop},
             {SHLayerAlignment::MiddleBottom, &SHUtility::scaleLayerToMiddleBottom},
             {SHLayerAlignment::LeftTop, &SHUtilities::scaleLayerToLeftTop},
@@ -111,8 +116,23 @@ TEST_F(LayerPlacementTest, LayersAreFittedToTheDirectorsWindow) {
             EXPECT_NEAR(layer->getScale(), expected.scale, 1e-5f);
             EXPECT_FLOAT_EQ(layer->getScaleY(), layer->getScale());
             EXPECT_EQ(layer->getAnchorPoint(), expected.anchorPoint);
-            EXPECT_TRUE(layer->getPosition().fuzzyEquals(expected.position, 1e-2f))
+            // Where the layout's lower-left corner lands is what the placement promises.
+            EXPECT_TRUE(layer->convertToWorldSpace(Point()).fuzzyEquals(expected.position, 1e-2f))
                 << static_cast<int>(alignment) << " at " << c.frame.width;
+        }
+        // A centred layout sits in the middle of the window, all of it inside.
+        for (const bool layerLike : {true, false}) {
+            const engine::RefPtr<engine::Node> node(
+                layerLike ? static_cast<engine::Node*>(engine::Layer::create())
+                          : engine::Node::create());
+            node->setContentSize(Size(100.0f, 40.0f));
+            SHUtility::scaleLayerToCenter(node.get(), kDesign);
+            EXPECT_TRUE(node->convertToWorldSpace(Point(240.0f, 160.0f))
+                            .fuzzyEquals(Point(c.window.width / 2, c.window.height / 2), 1e-2f))
+                << c.frame.width << (layerLike ? " layer" : " node");
+            const Point top = node->convertToWorldSpace(Point(480.0f, 320.0f));
+            EXPECT_LE(top.x, c.window.width + 1e-2f) << c.frame.width;
+            EXPECT_LE(top.y, c.window.height + 1e-2f) << c.frame.width;
         }
     }
     SHUtility::scaleLayerToCenter(nullptr, kDesign);

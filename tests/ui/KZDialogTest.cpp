@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/AudioEngine.h"
+#include "engine/ui/Menu.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/widget/BRUtility.h"
 
@@ -28,14 +29,18 @@ public:
 };
 
 // The panel is 260 × 200 and sits centred on a 480 × 320 window: its lower-left corner is at
-// (110, 60). Buttons are 60 × 30, the X 20 × 20.
+// (110, 60). OK is 60 × 30, the text Cancel 50 × 24 (so that which of them sizes the message
+// shows), the X 20 × 20.
 class KZDialogTest : public UiTest {
 protected:
     KZDialogTest() {
         scene_ = runScene();
         addImage("mesbar.png", 260, 200, 60);
-        for (const char* name : {"ok1.png", "ok2.png", "cancel1.png", "cancel2.png"}) {
+        for (const char* name : {"ok1.png", "ok2.png"}) {
             addImage(name, 60, 30, 180);
+        }
+        for (const char* name : {"cancel1.png", "cancel2.png"}) {
+            addImage(name, 50, 24, 150);
         }
         addImage("x1.png", 20, 20, 240);
         addImage("x2.png", 20, 20, 240);
@@ -52,6 +57,19 @@ protected:
         return backdrop && !backdrop->getChildren().empty()
                    ? dynamic_cast<KZDialog*>(backdrop->getChildren().front())
                    : nullptr;
+    }
+
+    // Where the buttons stand on the panel, in the order the menu holds them.
+    static std::vector<Point> buttonPositions(const KZDialog* dialog) {
+        std::vector<Point> positions;
+        for (engine::Node* child : dialog->getPanel()->getChildren()) {
+            if (dynamic_cast<engine::Menu*>(child)) {
+                for (engine::Node* item : child->getChildren()) {
+                    positions.push_back(item->getPosition());
+                }
+            }
+        }
+        return positions;
     }
 
     engine::Scene* scene_ = nullptr;
@@ -100,6 +118,12 @@ TEST_F(KZDialogTest, TwoButtonAlertsPutOKRightCancelLeftAndTheX) {
         KZDialog* dialog = shown();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getTitleLabel()->getString(), "");
+        // OK a white space left of the three-quarter mark, Cancel one right of the quarter.
+        EXPECT_EQ(buttonPositions(dialog),
+                  (std::vector<Point>{{185.0f, 14.0f}, {230.0f, 183.0f}, {75.0f, 14.0f}}));
+        // The text Cancel was made last: its height, not OK's, is taken from the message.
+        EXPECT_EQ(dialog->getMessageLabel()->getDimensions(), engine::Size(206.0f, 118.0f));
+        EXPECT_EQ(dialog->getMessageLabel()->getPosition(), Point(130.0f, 14.0f + 59.0f + 24.0f));
         tap(c.tap);
         ASSERT_EQ(delegate_.heard.size(), 1u) << c.tap.x;
         EXPECT_EQ(delegate_.heard[0].second, c.button) << c.tap.x;

@@ -46,13 +46,39 @@ TEST_F(SHDialogQueueTest, AddedDialogsAppearOneAfterAnother) {
     EXPECT_EQ(queue()->getPendingCount(), 1u);
     EXPECT_EQ(entered, 1);
 
+    // The queue hears of the closing first, so the next dialog is up before the first goes.
+    bool firstStillUp = false;
+    engine::NotificationCenter::getInstance().addObserver(
+        &firstStillUp, SHDialogQueue::kEnterNotification,
+        [&](engine::Ref*) { firstStillUp = isShownOn(first, scene) && first->isRunning(); });
     first->close();
+    EXPECT_TRUE(firstStillUp);
     EXPECT_FALSE(first->isRunning());
     EXPECT_EQ(scene->getChildrenCount(), 1u) << "the first backdrop went with its dialog";
     EXPECT_TRUE(isShownOn(second, scene));
     EXPECT_EQ(queue()->getShownCount(), 1);
     EXPECT_EQ(entered, 2);
     engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::getInstance().removeAllObservers(&firstStillUp);
+}
+
+TEST_F(SHDialogQueueTest, ADialogTakenOffWithoutCloseTakesItsBackdropAlong) {
+    engine::Scene* scene = runScene();
+    SHDialogBase* stacked = make();
+    SHDialogBase* removed = make();
+    SHDialogBase* waiting = make();
+    queue()->addDialog(stacked);
+    queue()->insertDialog(removed, 0);
+    queue()->addDialog(waiting);
+    frames(1);
+    engine::Node* node = removed;
+    node->removeFromParent();
+    EXPECT_EQ(scene->getChildrenCount(), 1u) << "no dimmed layer is left without its dialog";
+    EXPECT_TRUE(isShownOn(stacked, scene));
+    EXPECT_EQ(queue()->getShownCount(), 1);
+    stacked->close();
+    EXPECT_TRUE(isShownOn(waiting, scene));
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
 TEST_F(SHDialogQueueTest, InsertingAtTheFrontStacksOverTheOpenDialog) {
@@ -263,7 +289,16 @@ TEST_F(SHDialogQueueTest, DialogsAreFittedAndCentredOnTheWindow) {
     const float fit = (320.0f * 4.0f / 3.0f) / 480.0f;
     EXPECT_NEAR(dialog->getScale(), fit, 1e-5f);
     EXPECT_EQ(dialog->getAnchorPoint(), engine::Point(0.5f, 0.5f));
-    EXPECT_NEAR(dialog->getPositionY(), (320.0f - fit * 320.0f) / 2.0f, 1e-3f);
+    // Shown, the middle of its 480 × 320 layout is the middle of the window, and its right
+    // edge the window's.
+    engine::Scene* scene = runScene();
+    queue()->addDialog(dialog);
+    frames(20);
+    ASSERT_TRUE(isShownOn(dialog, scene));
+    const engine::Point middle = dialog->convertToWorldSpace({240.0f, 160.0f});
+    EXPECT_TRUE(middle.fuzzyEquals({160.0f * 4.0f / 3.0f, 160.0f}, 1e-2f))
+        << middle.x << ", " << middle.y;
+    EXPECT_NEAR(dialog->convertToWorldSpace({480.0f, 0.0f}).x, 320.0f * 4.0f / 3.0f, 1e-2f);
 }
 
 }  // namespace

@@ -222,6 +222,19 @@ TEST_F(SHLabelTest, ImageGlyphsStandInARowOfEqualSteps) {
     EXPECT_EQ(label->getSprites()[1]->getTexture(),
               engine::TextureCache::getInstance()->addImage("z2.png"));
 
+    // Each glyph steps by its own width times its place: the sums of widths are never used.
+    addImage("wide.png", 30, 28);
+    addImage("thin.png", 10, 20);
+    label->mapTextWithImageName("2", "wide.png");
+    label->mapTextWithImageName("3", "thin.png");
+    label->setTextWithSpace("123", -5.0f, QBImageLabelSpriteFileTypeImage);
+    xs.clear();
+    for (const auto& sprite : label->getSprites()) {
+        xs.push_back(sprite->getPositionX());
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0.0f, 25.0f, 10.0f}));
+    EXPECT_EQ(label->getContentSize(), engine::Size(60.0f, 28.0f));
+
     // Frames of the sprite-frame cache; the layout does not make room for a wider glyph.
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(
         engine::SpriteFrame::create(engine::TextureCache::getInstance()->addImage("dollar.png"),

@@ -105,6 +105,15 @@ TEST_F(SHPopLayerTest, ABackgroundOnTheSceneFillsTheWindowAndLeavesWithTheLayer)
     EXPECT_FALSE(layer->isRunning());
     EXPECT_FALSE(background->isRunning());
 
+    // Whoever removes it, knowing it only as a node, takes the background away as well.
+    engine::Sprite* second = sprite(480, 320);
+    engine::Node* node =
+        SHPopLayer::popLayerWithBackground(second, scene, nullptr, nullptr, nullptr, nullptr);
+    scene->addChild(node);
+    node->removeFromParent();
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), nullptr);
+
     engine::Sprite* own = sprite(10, 10);
     SHPopLayer* plain =
         SHPopLayer::popLayerWithBackground(own, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -101,14 +101,21 @@ TEST_F(SHScrollPageTest, ReleasingSnapsToTheNearestPage) {
     EXPECT_FLOAT_EQ(offset(), 0.0f) << "30 of 300 points snaps back";
     EXPECT_EQ(pager_->getCurrentPage(), 0);
 
+    swipe(240.0f, 180.0f);
+    frames(13);
+    EXPECT_FLOAT_EQ(offset(), 0.0f) << "exactly a fifth of the page is not yet beyond it";
+
     swipe(240.0f, 170.0f);
     frames(13);
     EXPECT_FLOAT_EQ(offset(), -300.0f) << "70 points moves on";
     EXPECT_EQ(pager_->getCurrentPage(), 1);
+    swipe(200.0f, 260.0f);
+    frames(13);
+    EXPECT_EQ(pager_->getCurrentPage(), 1) << "nor to the right";
     swipe(200.0f, 270.0f);
     frames(13);
     EXPECT_EQ(pager_->getCurrentPage(), 0);
-    EXPECT_EQ(delegate_.pages, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(delegate_.pages, (std::vector<int>{0, 0, 1, 1, 0}));
 }
 
 TEST_F(SHScrollPageTest, TheEndsCanBePulledOnlyAnEighthOfAPage) {

@@ -31,6 +31,8 @@ protected:
 TEST_F(SHBgLayerTest, TheBackgroundCoversTheWholeWindow) {
     addImage("large.png", 1024, 768);
     addImage("small.png", 480, 320);
+    // Larger one way only: stretched as the design area would be, not by its own size.
+    addImage("banner.png", 1024, 300);
     struct Case {
         const char* file;
         float frameWidth, frameHeight;
@@ -42,6 +44,7 @@ TEST_F(SHBgLayerTest, TheBackgroundCoversTheWholeWindow) {
         {"small.png", 1920.0f, 1080.0f, wide / 480.0f},
         {"small.png", 1024.0f, 768.0f, 1.0f},
         {"large.png", 960.0f, 640.0f, std::max(480.0f / 1024.0f, 320.0f / 768.0f)},
+        {"banner.png", 1920.0f, 1080.0f, wide / 480.0f},
     };
     for (const Case& c : cases) {
         window(c.frameWidth, c.frameHeight);

@@ -344,6 +344,13 @@ def main():
     program = os.path.join(args.build, "tools", "playtest", "gravelurk-playtest")
     if not os.access(program, os.X_OK):
         parser.error(f"{program} is not built")
+    if not args.no_plot:
+        try:
+            import matplotlib  # noqa: F401
+        except ImportError:
+            # Found out now, not after every level has been played.
+            parser.error(f"{sys.executable} has no matplotlib for the plot: run it with the "
+                         "Python of python3-matplotlib (/usr/bin/python3) or with --no-plot")
     os.makedirs(args.out, exist_ok=True)
 
     players = [((skill, seed, "campaign"), levels, True)

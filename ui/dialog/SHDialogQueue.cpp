@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "ui/dialog/SHDialogBackdrop.h"
 
 namespace SHUI {
 namespace {
@@ -96,7 +97,7 @@ void SHDialogQueue::showDialog() {
     }
     ++shownCount_;
     const engine::RefPtr<SHDialogBase> dialog = pending_.front();
-    engine::LayerColor* backdrop = engine::LayerColor::create(dialog->getPopColor());
+    engine::LayerColor* backdrop = SHDialogBackdrop::create(dialog->getPopColor());
     dialog->setColorLayer(backdrop);
     dialog->setExitNotification(kExitNotification);
     backdrop->addChild(dialog.get());

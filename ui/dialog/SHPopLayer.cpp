@@ -4,7 +4,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "support/layout/SHPlatform.h"
-#include "support/layout/SHUtility.h"
+#include "support/layout/SHUtilities.h"
 #include "ui/dialog/SHModalTouch.h"
 
 namespace {
@@ -45,7 +45,7 @@ SHPopLayer* SHPopLayer::popLayerWithBackground(engine::Sprite* background, engin
         if (scene) {
             const engine::Size window = engine::Director::getInstance().getWinSize();
             background->setPosition(window.width / 2.0f, window.height / 2.0f);
-            background->setScale(SHSupports::SHUtility::calculateFillScaleTimes(
+            background->setScale(SHUtilities::calculateFillScaleTimes(
                 SHPlatform::sharedPlatform()->getDeviceSize()));
             scene->addChild(background);
         } else {

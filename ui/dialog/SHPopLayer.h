@@ -50,8 +50,7 @@ public:
     virtual void setOnEnterSelector(Callback callback) { onEnter_ = std::move(callback); }
 
     // Takes the layer off its parent with clean-up, and the background off wherever it was put.
-    // Hides Node's version on purpose: a pop layer always leaves with its background.
-    void removeFromParent();
+    void removeFromParent() override;
     void goBackCallBack(engine::Ref* sender);
 
     void onEnter() override;

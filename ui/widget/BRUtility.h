@@ -17,6 +17,9 @@ public:
     static void showActivity(bool modal, const std::string& text, bool visible);
     // Takes the running scene's activity view away; nothing when there is none.
     static void hideActivity();
+    // The coin shop in a fresh dialog at the front of the dialog queue. The shop is a game
+    // screen, so this is defined with it in the game library.
+    static void popShop();
 
     // Digits "z%d.png", and "L", "V" and "-" for level captions.
     static QBImageLabelSprite* font_level();

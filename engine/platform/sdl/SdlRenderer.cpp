@@ -127,6 +127,9 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     flush();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_GetRendererOutputSize(renderer_, &targetWide_, &targetHigh_) != 0) {
+        targetWide_ = targetHigh_ = 0;
+    }
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
 }
@@ -246,7 +249,8 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
         return;
     }
     for (std::size_t i = 0; i < count; i += 3) {
-        if (skipsUnseenPixels_ && isInvisible(vertices + i, 3)) {
+        if (skipsUnseenPixels_ &&
+            (isInvisible(vertices + i, 3) || isOutsideTarget(vertices + i, 3))) {
             ++statistics_.skippedShapes;
             continue;
         }
@@ -288,7 +292,7 @@ void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, st
         if (skipsUnseenPixels_) {
             const QuadCrop crop =
                 texture ? cropToVisibleBox(*texture, quad, cropped) : QuadCrop::Whole;
-            if (crop == QuadCrop::Empty || isInvisible(quad, 4)) {
+            if (crop == QuadCrop::Empty || isInvisible(quad, 4) || isOutsideTarget(quad, 4)) {
                 ++statistics_.skippedShapes;
                 continue;
             }
@@ -314,6 +318,23 @@ SDL_BlendMode SdlRenderer::blendFor(const Texture2D* texture, const Vertex* corn
         skipsUnseenPixels_ && blend == BlendMode::Normal && (!texture || texture->isOpaque()) &&
         std::all_of(corners, corners + count, [](const Vertex& v) { return v.color.a == 255; });
     return opaque ? SDL_BLENDMODE_NONE : toSdlBlend(blend);
+}
+
+bool SdlRenderer::isOutsideTarget(const Vertex* corners, std::size_t count) const {
+    if (targetWide_ <= 0 || targetHigh_ <= 0) {
+        return false;
+    }
+    const auto wide = static_cast<float>(targetWide_);
+    const auto high = static_cast<float>(targetHigh_);
+    bool left = true, right = true, above = true, below = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SDL_FPoint p = toPixels(corners[i].x, corners[i].y);
+        left = left && p.x <= 0.0f;
+        right = right && p.x >= wide;
+        above = above && p.y <= 0.0f;
+        below = below && p.y >= high;
+    }
+    return left || right || above || below;
 }
 
 void SdlRenderer::addQuad(const Vertex* quad) {

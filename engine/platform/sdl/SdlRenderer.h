@@ -85,6 +85,9 @@ private:
     // SDL's blend for a shape: none where every pixel it draws is opaque.
     SDL_BlendMode blendFor(const Texture2D* texture, const Vertex* corners, std::size_t count,
                            BlendMode blend) const;
+    // True when the shape lies wholly beyond one edge of the target, where it cannot reach the
+    // centre of any pixel (a banner moved off the screen and left there).
+    bool isOutsideTarget(const Vertex* corners, std::size_t count) const;
     void addQuad(const Vertex* quad);
     // Sets blend mode and colour modulation on a device texture, skipping what is set already:
     // copies and batches alternate on one atlas every sprite or two.
@@ -101,6 +104,10 @@ private:
     Rect viewport_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
+    // The target's size in pixels as of the frame begun last; 0 before the first, when nothing
+    // is taken to lie outside.
+    int targetWide_ = 0;
+    int targetHigh_ = 0;
 
     // The batch being collected; batchTexture_ is null for plain colour, drawn with white_.
     const Texture2D* batchTexture_ = nullptr;

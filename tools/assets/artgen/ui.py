@@ -187,11 +187,12 @@ def avatar_placeholder():
 
 
 def info_bar():
-    s, ctx = canvas(100, 28)
-    rounded_rect(ctx, 1, 2, 97, 24, 12)
+    # Wide enough for "x15" and "10:00", or 7 characters of coins, beside the "+" at its end.
+    s, ctx = canvas(116, 28)
+    rounded_rect(ctx, 1, 2, 113, 24, 12)
     rgba(ctx, pal.SHADOW, 0.5)
     ctx.fill()
-    rounded_rect(ctx, 1, 1, 97, 24, 12)
+    rounded_rect(ctx, 1, 1, 113, 24, 12)
     rgba(ctx, pal.BOARD_DARK, 0.9)
     ctx.fill_preserve()
     rgba(ctx, pal.TRIM)
@@ -486,6 +487,49 @@ def chapter_button(index, state, lang):
     return s
 
 
+def app_icon(size):
+    """The desktop icon: a zombie stepping out of the first chapter's street, crosshair over it."""
+    s, ctx = canvas(size, size)
+    k = size / 256.0
+    ctx.scale(k, k)
+    rounded_rect(ctx, 6, 10, 244, 240, 48)
+    rgba(ctx, pal.SHADOW, 0.5)
+    ctx.fill()
+    rounded_rect(ctx, 4, 4, 244, 240, 48)
+    shade(ctx, pal.TRIM, outline=4, spread=0.45)
+    ctx.save()
+    rounded_rect(ctx, 18, 18, 216, 212, 36)
+    ctx.clip()
+    ctx.save()
+    ctx.translate(18, 18)
+    ctx.scale(212 / 320.0, 212 / 320.0)
+    ctx.translate(-120, 0)
+    scenes.paint_scene(ctx, 0, detail=False)
+    ctx.restore()
+    kind, _ = CHAPTER_ZOMBIES[0]
+    fig = zombies.frame(kind, zombies.walk_pose(kind, 0.3))
+    zh = 190.0
+    zk = zh / fig.get_height()
+    ctx.translate(128 - fig.get_width() * zk * 0.45, 232 - zh)
+    ctx.scale(zk, zk)
+    ctx.set_source_surface(fig, 0, 0)
+    ctx.paint()
+    ctx.restore()
+    ctx.set_line_width(7)
+    rgba(ctx, pal.OUTLINE, 0.8)
+    ellipse(ctx, 112, 74, 30, 30)
+    ctx.stroke()
+    ctx.set_line_width(4)
+    rgba(ctx, pal.BLOOD_LIGHT)
+    ellipse(ctx, 112, 74, 30, 30)
+    ctx.stroke()
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        ctx.move_to(112 + dx * 20, 74 + dy * 20)
+        ctx.line_to(112 + dx * 42, 74 + dy * 42)
+    ctx.stroke()
+    return s
+
+
 def coming_soon():
     w, h = 130, 190
     s, ctx = canvas(w, h)
@@ -706,7 +750,7 @@ def image_tasks():
           ("level2.png", level_button, ("pressed",)), ("level3.png", level_button, ("locked",)),
           ("dian1.png", dot, (True,)), ("dian2.png", dot, (False,)),
           ("ldicon.png", loading_icon, ()), ("c6.png", coming_soon, ()),
-          ("bg_Frame.png", side_bar, ())]
+          ("bg_Frame.png", side_bar, ()), ("gravelurk-icon.png", app_icon, (256,))]
     for i in range(1, 13):
         t.append(("gt_zr%d.png" % i, spinner_frame, (i,)))
     return t
