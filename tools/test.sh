@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: the normal build, the address/undefined-behaviour build, the threading tests
-# under ThreadSanitizer, then the fuzz targets. Each phase's time is printed at its end.
+# Runs every test: the normal build, the address/undefined-behaviour build, the game server on
+# PostgreSQL, the threading and server tests under ThreadSanitizer, then the fuzz targets. Each phase's time is printed at its end.
 source "$(dirname "${BASH_SOURCE[0]}")/dev-env.sh"
 install_missing_packages
 start=$(date +%s)
@@ -21,10 +21,16 @@ for preset in default asan; do
     phase_done "$preset"
 done
 
+# The game server's tests against PostgreSQL, on a cluster started for them and removed after;
+# the default phase ran them on SQLite and skipped these.
+echo "=== game server on PostgreSQL"
+"$GRAVELURK_ROOT/tools/with-postgres.sh" ctest --preset default -j "$(test_jobs)" -R '/postgresql'
+phase_done postgresql
+
 # Only the suites with threads are built and only their threaded tests run (the engine's
-# threading tests, the HTTP worker, downloads and web images): the whole suite under TSan would
-# cost CI minutes for nothing.
-echo "=== build and test: tsan (threading and HTTP tests)"
+# threading tests, the HTTP worker, downloads and web images, the game server on SQLite): the
+# whole suite under TSan would cost CI minutes for nothing.
+echo "=== build and test: tsan (threading, HTTP and game server tests)"
 build_preset tsan
 ctest --preset tsan -j "$(test_jobs)"
 phase_done tsan
