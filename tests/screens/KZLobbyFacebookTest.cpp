@@ -59,17 +59,12 @@ protected:
         return nullptr;
     }
 
-    // Binds every player; the friends' polls find one gift waiting.
-    LoopbackHttpServer server_{[](const LoopbackHttpServer::Request& request) {
+    // Logs in and binds every player; the friends' polls find nobody.
+    LoopbackHttpServer server_{[](const LoopbackHttpServer::Request& /*request*/) {
         Json::Value root;
         root["RESULT"]["STATUS"] = 1;
         root["SESSION_ID"] = "s-5";
         root["USER_GAMEINFO"]["UID"] = 5;
-        if (request.target.find("givelife/list") != std::string::npos) {
-            Json::Value gift;
-            gift["FROM_UID"] = 100002;
-            root["FRIENDS"].append(gift);
-        }
         return LoopbackHttpServer::Response{200, "application/json",
                                             CJsonSerializer::compactText(root)};
     }};
@@ -94,10 +89,19 @@ TEST_F(KZLobbyFacebookTest, TheFriendsButtonBindsThePlayerOnce) {
     EXPECT_TRUE(bound);
     EXPECT_FALSE(lobby->getFacebookButton()->isEnabled()) << "a message button with no messages";
 
-    // A poll that lists someone lights the button and counts them.
+    // The polls run once bound; answers that list nobody leave the button waiting.
+    const auto polled = [this] {
+        int polls = 0;
+        for (const auto& request : server_.requests()) {
+            polls += request.target.find("life") != std::string::npos ? 1 : 0;
+        }
+        return polls;
+    };
+    ASSERT_TRUE(waitFor([&] { return polled() >= 2; }));
+    frames(5);
     engine::NotificationCenter::getInstance().postNotification("NOTIFICATION_LIFEAS");
-    frames(1);
-    EXPECT_FALSE(lobby->getMessagesShown()) << "nothing was polled yet";
+    EXPECT_FALSE(lobby->getMessagesShown());
+    // A poll that lists someone lights the button and counts them.
     BKDataShare::shareData()->getLifeReceives().friends.resize(3);
     engine::NotificationCenter::getInstance().postNotification("NOTIFICATION_LIFEAS");
     EXPECT_TRUE(lobby->getMessagesShown());
