@@ -1,26 +1,27 @@
 #include "Classes/UI/KZASLivesDlg.h"
 
-#include <json/json.h>
+#include <cstdio>
+#include <vector>
 
 #include "Classes/UI/KZAcceptLivesTableLayer.h"
 #include "Classes/UI/KZScreenParts.h"
-#include "Classes/UI/KZTextFill.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/TableView.h"
 #include "server/BKDataShare.h"
 #include "server/BKDefaults.h"
 #include "server/json/CJsonSerializer.h"
 #include "support/layout/SHPlatform.h"
 #include "support/locale/SHLanguages.h"
+#include "ui/dialog/KZDialog.h"
 #include "ui/dialog/SHDialogQueue.h"
 #include "ui/widget/BRUtility.h"
 #include "ui/widget/SHSpriteFile.h"
 
 namespace {
 
-constexpr const char* kLifeEndNotification = "NOTIFICATION_LIFEEND";
+const char* const kAnswerKey = "KZASLivesDlg::answer";
 
 float u(float value) {
     return SHPlatform::sharedPlatform()->getUIValue(value);
@@ -30,11 +31,12 @@ std::string text(const char* key) {
     return SHLanguages::curLanguages()->valueForString(key);
 }
 
-// Shown at once over this dialog, which hears how it closes.
-KZDialog* showAlert(const std::string& message, unsigned buttons, KZDialogDelegate* delegate) {
-    KZDialog* dialog = KZDialog::create(text("Tips").c_str(), message, buttons, delegate);
-    SHUI::SHDialogQueue::shareQueue()->insertDialog(dialog, 0);
-    return dialog;
+std::string livesText(unsigned lives) {
+    const std::string format = text("You have got %u lives");
+    const std::size_t at = format.find("%u");
+    return at == std::string::npos
+               ? format
+               : format.substr(0, at) + std::to_string(lives) + format.substr(at + 2);
 }
 
 }  // namespace
@@ -43,43 +45,64 @@ KZASLivesDlg* KZASLivesDlg::create() {
     return engine::createAutoreleased<KZASLivesDlg>();
 }
 
+KZASLivesDlg::~KZASLivesDlg() {
+    cancelRequests();
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+void KZASLivesDlg::cleanup() {
+    cancelRequests();
+    SHUI::SHDialogBase::cleanup();
+}
+
+void KZASLivesDlg::cancelRequests() {
+    // A request still running when the dialog goes answers nobody.
+    if (lives_) {
+        lives_->setDelegate(nullptr);
+        lives_->cancelConfirmLife();
+        lives_->cancelSendLife();
+    }
+}
+
 bool KZASLivesDlg::init() {
     if (!SHUI::SHDialogBase::init()) {
         return false;
     }
+    lives_ = engine::RefPtr<BKInterfaceLife>(new BKInterfaceLife());
+    lives_->release();
     const engine::Size device = SHPlatform::sharedPlatform()->getDeviceSize();
     engine::Sprite* background = SHSpriteFile::create("shoufabar.png");
-    title_ = SHSpriteFile::create(KZScreenParts::localised("al.png"));
     list_ = KZAcceptLivesTableLayer::create();
-    if (!background || !title_ || !list_) {
+    if (!background || !list_) {
         return false;
     }
     const bool accept = list_->isAcceptMode();
-    allButton_ = KZScreenParts::localisedButton("all1.png", "all2.png",
-                                                [this](engine::Ref* sender) { AllSelect(sender); });
+    titlePicture_ = SHSpriteFile::create(KZScreenParts::localised("al.png"));
+    engine::MenuItemSprite* all = KZScreenParts::localisedButton(
+        "all1.png", "all2.png", [this](engine::Ref* sender) { AllSelect(sender); });
     actionButton_ = KZScreenParts::localisedButton(
         accept ? "accept1.png" : "send1.png", accept ? "accept2.png" : "send2.png",
         [this](engine::Ref* sender) { Send(sender); }, accept ? "accept3.png" : "send3.png");
-    closeButton_ =
+    engine::MenuItemSprite* close =
         KZScreenParts::button("x1.png", "x2.png", [this](engine::Ref* sender) { OnClose(sender); });
-    if (!allButton_ || !actionButton_ || !closeButton_) {
+    if (!titlePicture_ || !all || !actionButton_ || !close) {
         return false;
     }
     background->setPosition(device.width / 2.0f, device.height / 2.0f);
     addChild(background);
     setPanel(background);
     const engine::Size panel = background->getContentSize();
-    const float bx = panel.width / 2.0f;
-    const float by = panel.height / 2.0f;
-    title_->setPosition(bx + u(2.0f), by + u(97.0f));
-    background->addChild(title_);
+    const float bw = panel.width;
+    const float bh = panel.height;
+    titlePicture_->setPosition(bw / 2.0f + u(2.0f), bh / 2.0f + u(97.0f));
+    background->addChild(titlePicture_);
+    all->setPosition(bw / 2.0f - u(80.0f), bh / 2.0f - u(83.0f));
     background->addChild(list_);
-    allButton_->setPosition(bx - u(80.0f), by - u(83.0f));
-    actionButton_->setPosition(bx + u(80.0f), by - u(83.0f));
+    actionButton_->setPosition(bw / 2.0f + u(80.0f), bh / 2.0f - u(83.0f));
     actionButton_->setEnabled(list_->getTickedCount() > 0);
-    closeButton_->setAnchorPoint({1.0f, 1.0f});
-    closeButton_->setPosition(panel.width + u(10.0f), panel.height + u(10.0f));
-    background->addChild(KZScreenParts::menuAtOrigin({allButton_, actionButton_, closeButton_}));
+    close->setAnchorPoint({1.0f, 1.0f});
+    close->setPosition(bw + u(10.0f), bh + u(10.0f));
+    background->addChild(KZScreenParts::menuAtOrigin({all, actionButton_, close}));
     return true;
 }
 
@@ -89,8 +112,9 @@ void KZASLivesDlg::onEnter() {
         this, KZAcceptLivesTableLayer::kSelectedNotification,
         [this](engine::Ref* object) { Selected(object); });
     if (!list_->isAcceptMode()) {
-        if (engine::Texture2D* send = SHSpriteFile::texture(KZScreenParts::localised("sl.png"))) {
-            title_->setTexture(send);
+        if (engine::Texture2D* texture =
+                SHSpriteFile::texture(KZScreenParts::localised("sl.png"))) {
+            titlePicture_->setTexture(texture);
         }
     }
 }
@@ -108,93 +132,109 @@ void KZASLivesDlg::Selected(engine::Ref* /*object*/) {
 void KZASLivesDlg::AllSelect(engine::Ref* /*sender*/) {
     KZScreenParts::playClick();
     allSelected_ = true;
-    if (list_->getTickedCount() != static_cast<int>(list_->size())) {
-        list_->tickAll();
-        actionButton_->setEnabled(true);
+    std::vector<bool>& ticks = list_->getTicks();
+    bool anyUnticked = false;
+    for (bool tick : ticks) {
+        anyUnticked = anyUnticked || !tick;
     }
-    list_->reload();
+    if (anyUnticked) {
+        ticks.assign(ticks.size(), true);
+        actionButton_->setEnabled(true);
+        list_->setTickedCount(static_cast<int>(ticks.size()));
+    }
+    list_->getTableView()->reloadData();
 }
 
 void KZASLivesDlg::Send(engine::Ref* /*sender*/) {
     KZScreenParts::playClick();
-    const std::vector<std::uint32_t> ticked = list_->tickedUids();
-    if (ticked.empty() || requestRunning_) {
-        return;
-    }
-    Json::Value ids(Json::arrayValue);
-    for (std::uint32_t uid : ticked) {
-        ids.append(Json::UInt(uid));
+    std::vector<std::uint32_t> chosen;
+    const std::vector<bool>& ticks = list_->getTicks();
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        if (ticks[i]) {
+            chosen.push_back(list_->getUids()[i]);
+        }
     }
     BRUtility::showActivity(true, text("Please wait a moment..."), true);
-    lives_.setDelegate(this);
+    lives_->setDelegate(this);
     request_.fillData();
-    request_.ids = CJsonSerializer::compactText(ids);
-    requestRunning_ = true;
+    request_.ids = CJsonSerializer::compactText(CJsonSerializer::serialize(chosen));
     if (list_->isAcceptMode()) {
-        lives_.confirmLife(request_);
+        lives_->confirmLife(request_);
     } else {
-        lives_.sendLife(request_);
+        lives_->sendLife(request_);
     }
 }
 
 void KZASLivesDlg::confirmLifeDidFinish(const BKDataRcvLifeConfirms& result, BKNetInterface*) {
-    requestRunning_ = false;
     if (result.status != 1) {
-        scheduleOnce([this](float) { failedUI(); }, "KZASLivesDlg::failedUI", 0.0f);
+        showFailure();
         return;
     }
-    BKDataShare& polls = *BKDataShare::shareData();
-    polls.getLifeReceives().friends.clear();
-    polls.getLifeRequests().friends.clear();
     granted_ = result.success;
-    scheduleOnce([this](float) { succeededUI(); }, "KZASLivesDlg::succeededUI", 0.0f);
+    succeed();
 }
 
 void KZASLivesDlg::sendLifeDidFinish(const BKDataRcv& result, BKNetInterface*) {
-    requestRunning_ = false;
     if (result.status != 1) {
-        scheduleOnce([this](float) { failedUI(); }, "KZASLivesDlg::failedUI", 0.0f);
+        showFailure();
         return;
     }
-    BKDataShare& polls = *BKDataShare::shareData();
-    polls.getLifeReceives().friends.clear();
-    polls.getLifeRequests().friends.clear();
-    scheduleOnce([this](float) { succeededUI(); }, "KZASLivesDlg::succeededUI", 0.0f);
+    succeed();
 }
 
-void KZASLivesDlg::failedUI() {
-    BRUtility::hideActivity();
-    failureDialog_ = showAlert(list_->isAcceptMode() ? "Get life failed" : "Send lives failed",
-                               KZDialog::kButtonCancel, this);
+void KZASLivesDlg::showFailure() {
+    const bool accept = list_->isAcceptMode();
+    scheduleOnce(
+        [this, accept](float) {
+            BRUtility::hideActivity();
+            KZDialog* failed = KZDialog::create(
+                text("Tips").c_str(), text(accept ? "Get life failed" : "Send lives failed"),
+                KZDialog::kButtonCancel, this);
+            if (failed) {
+                SHUI::SHDialogQueue::shareQueue()->insertDialog(failed, 0);
+            }
+        },
+        kAnswerKey, 0.0f);
 }
 
-void KZASLivesDlg::succeededUI() {
-    BKDataShare::shareData()->StartLifeSchedule();
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.postNotification(kLifeEndNotification);
-    centre.postNotification(BKDataShare::kRefreshNotification);
-    BKDataShare* share = BKDataShare::shareData();
-    std::string message;
-    if (list_->isAcceptMode()) {
-        // Gifts fill the stock up to the full mark and no further.
-        const unsigned lives = share->lives();
-        if (lives + granted_ < BKDefaults::fullLives) {
-            share->lifeIncrease(granted_);
-        } else if (lives < BKDefaults::fullLives) {
-            share->lifeIncrease(BKDefaults::fullLives - lives);
-        }
-        message = KZTextFill::fillIn(text("You have got %u lives"), std::to_string(granted_));
-        granted_ = 0;
-    } else {
-        message = text("Lives have been sent");
-    }
-    successDialog_ = showAlert(message, KZDialog::kButtonOK, this);
-    BRUtility::hideActivity();
-    share->updateGameData();
+void KZASLivesDlg::succeed() {
+    BKDataShare* shared = BKDataShare::shareData();
+    shared->getLifeReceives() = BKDataRcvLifeAsk();
+    shared->getLifeRequests() = BKDataRcvLifeAsk();
+    scheduleOnce(
+        [this](float) {
+            BKDataShare* shared = BKDataShare::shareData();
+            shared->StartLifeSchedule();
+            engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+            center.postNotification("NOTIFICATION_LIFEEND");
+            center.postNotification(BKDataShare::kRefreshNotification);
+            std::string message;
+            if (list_->isAcceptMode()) {
+                const unsigned stock = shared->lives();
+                if (stock + granted_ < BKDefaults::fullLives) {
+                    shared->lifeIncrease(granted_);
+                } else if (stock < BKDefaults::fullLives) {
+                    // Gifts fill the stock up to the full mark, never past it.
+                    shared->lifeIncrease(BKDefaults::fullLives - stock);
+                }
+                message = livesText(granted_);
+                granted_ = 0;
+            } else {
+                message = text("Lives have been sent");
+            }
+            successDialog_ = engine::RefPtr<KZDialog>(
+                KZDialog::create(text("Tips").c_str(), message, KZDialog::kButtonOK, this));
+            if (successDialog_) {
+                SHUI::SHDialogQueue::shareQueue()->insertDialog(successDialog_.get(), 0);
+            }
+            BRUtility::hideActivity();
+            shared->updateGameData();
+        },
+        kAnswerKey, 0.0f);
 }
 
 void KZASLivesDlg::dialogWillCloseWithButton(KZDialog* dialog, int button) {
-    if (dialog && dialog == successDialog_.get() && button == KZDialog::kClickedOK) {
+    if (dialog == successDialog_.get() && button == KZDialog::kClickedOK) {
         close();
     }
 }
@@ -202,31 +242,4 @@ void KZASLivesDlg::dialogWillCloseWithButton(KZDialog* dialog, int button) {
 void KZASLivesDlg::OnClose(engine::Ref* /*sender*/) {
     KZScreenParts::playClick();
     close();
-}
-
-void KZASLivesDlg::stopRequest() {
-    lives_.setDelegate(nullptr);
-    lives_.cancelConfirmLife();
-    lives_.cancelSendLife();
-    if (requestRunning_) {
-        requestRunning_ = false;
-        BRUtility::hideActivity();
-    }
-    unschedule("KZASLivesDlg::failedUI");
-    unschedule("KZASLivesDlg::succeededUI");
-    for (KZDialog* alert : {successDialog_.get(), failureDialog_.get()}) {
-        if (alert) {
-            alert->setDelegate(nullptr);
-        }
-    }
-}
-
-void KZASLivesDlg::close() {
-    stopRequest();
-    SHUI::SHDialogBase::close();
-}
-
-void KZASLivesDlg::cleanup() {
-    stopRequest();
-    SHUI::SHDialogBase::cleanup();
 }

@@ -5,7 +5,6 @@
 #include "server/data/BKDataSendAskLife.h"
 #include "server/net/BKInterfaceLife.h"
 #include "server/net/BKInterfaceUploadDelegate.h"
-#include "ui/dialog/KZDialog.h"
 #include "ui/dialog/KZDialogDelegate.h"
 #include "ui/dialog/SHDialogBase.h"
 
@@ -15,11 +14,11 @@ class Ref;
 class Sprite;
 }  // namespace engine
 class KZAcceptLivesTableLayer;
+class KZDialog;
 
-// Where the player acts on what the friends' polls found: accepts the lives friends sent, or
-// sends lives to friends who asked, for the ticked friends in one request. A success empties
-// both stored lists and starts the polls again, so the lobby's light stays off until friends
-// act anew. Closing the dialog cancels a request still running.
+// Where the player acts on what the friends' lives polls found: accepts the lives friends sent
+// or sends lives to the friends who asked, for the ticked entries of the list, in one request.
+// Closing the dialog cancels a request still running.
 class KZASLivesDlg : public SHUI::SHDialogBase,
                      public DDFacebookDelegate,
                      public KZDialogDelegate,
@@ -28,6 +27,7 @@ class KZASLivesDlg : public SHUI::SHDialogBase,
 public:
     static KZASLivesDlg* create();
     bool init() override;
+    ~KZASLivesDlg() override;
 
     void AllSelect(engine::Ref* sender);
     void Send(engine::Ref* sender);
@@ -40,35 +40,28 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void close() override;
+    // Leaving for good cancels a request still running.
     void cleanup() override;
 
     KZAcceptLivesTableLayer* getList() const { return list_; }
     engine::MenuItemSprite* getActionButton() const { return actionButton_; }
-    engine::MenuItemSprite* getAllButton() const { return allButton_; }
-    engine::MenuItemSprite* getCloseButton() const { return closeButton_; }
-    engine::Sprite* getTitle() const { return title_; }
-    bool isAllSelected() const { return allSelected_; }
-    // The ids text of the last request sent.
-    const std::string& getRequestIds() const { return request_.ids; }
+    engine::Sprite* getTitlePicture() const { return titlePicture_; }
+    KZDialog* getSuccessDialog() const { return successDialog_.get(); }
 
 private:
     using SHUI::SHDialogBase::initWithColor;
-    void failedUI();
-    void succeededUI();
-    // Nothing more reaches this dialog from the request it sent.
-    void stopRequest();
+    // After a failed request: the failure dialog; lists, lives and ticks stay as they were.
+    void showFailure();
+    // After a successful one: the lists emptied, the polls restarted, the lives added.
+    void succeed();
+    void cancelRequests();
 
     KZAcceptLivesTableLayer* list_ = nullptr;
     bool allSelected_ = false;
-    engine::Sprite* title_ = nullptr;
+    engine::Sprite* titlePicture_ = nullptr;
     engine::MenuItemSprite* actionButton_ = nullptr;
-    engine::MenuItemSprite* allButton_ = nullptr;
-    engine::MenuItemSprite* closeButton_ = nullptr;
     engine::RefPtr<KZDialog> successDialog_;
-    engine::RefPtr<KZDialog> failureDialog_;
-    BKInterfaceLife lives_;
+    engine::RefPtr<BKInterfaceLife> lives_;
     BKDataSendAskLife request_;
     unsigned granted_ = 0;
-    bool requestRunning_ = false;
 };

@@ -1,14 +1,13 @@
 #include "Classes/UI/KZAcceptLivesTableLayer.h"
-#include "server/BKDataShare.h"
 
-#include "Classes/UI/KZFriendPicture.h"
+#include <cstdio>
+
 #include "Classes/UI/KZLifeCell.h"
 #include "Classes/UI/KZScreenParts.h"
-#include "Classes/UI/KZTextFill.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/core/Sprite.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/TableView.h"
+#include "server/BKDataShare.h"
 #include "support/layout/SHPlatform.h"
 #include "support/locale/SHLanguages.h"
 #include "ui/dialog/SHModalTouch.h"
@@ -20,14 +19,45 @@ float u(float value) {
     return SHPlatform::sharedPlatform()->getUIValue(value);
 }
 
+std::string& pictureBase() {
+    static std::string base = "https://graph.facebook.com";
+    return base;
+}
+
+// The localised sentence with the friend's name where its "%s" stands.
+std::string sentence(const char* key, const std::string& nick) {
+    const std::string format = SHLanguages::curLanguages()->valueForString(key);
+    const std::size_t at = format.find("%s");
+    return at == std::string::npos ? format : format.substr(0, at) + nick + format.substr(at + 2);
+}
+
 }  // namespace
 
+KZAcceptLivesTableLayer::KZAcceptLivesTableLayer() {
+    BKDataShare* shared = BKDataShare::shareData();
+    acceptMode_ = !shared->getLifeReceives().friends.empty();
+    const BKDataRcvLifeAsk& entries =
+        acceptMode_ ? shared->getLifeReceives() : shared->getLifeRequests();
+    for (const BKDataLifeMessage& message : entries.friends) {
+        uids_.push_back(message.uid);
+        nicks_.push_back(message.nick);
+        facebookUids_.push_back(message.facebookUid);
+        ticks_.push_back(true);
+    }
+    tickedCount_ = static_cast<int>(uids_.size());
+}
+
 KZAcceptLivesTableLayer* KZAcceptLivesTableLayer::create() {
-    return engine::createAutoreleased<KZAcceptLivesTableLayer>();
+    auto* layer = new KZAcceptLivesTableLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
 }
 
 bool KZAcceptLivesTableLayer::init() {
-    load();
     if (!engine::Layer::init()) {
         return false;
     }
@@ -45,20 +75,6 @@ bool KZAcceptLivesTableLayer::init() {
     return true;
 }
 
-void KZAcceptLivesTableLayer::load() {
-    BKDataShare& polls = *BKDataShare::shareData();
-    acceptMode_ = !polls.getLifeReceives().friends.empty();
-    const BKDataRcvLifeAsk& source =
-        acceptMode_ ? polls.getLifeReceives() : polls.getLifeRequests();
-    for (const BKDataLifeMessage& message : source.friends) {
-        uids_.push_back(message.uid);
-        nicks_.push_back(message.nick);
-        facebookUids_.push_back(message.facebookUid);
-        ticks_.push_back(true);
-    }
-    tickedCount_ = static_cast<int>(uids_.size());
-}
-
 engine::Size KZAcceptLivesTableLayer::cellSizeForTable(engine::TableView* /*table*/) {
     return {u(280.0f), u(38.0f)};
 }
@@ -73,16 +89,21 @@ engine::TableViewCell* KZAcceptLivesTableLayer::tableCellAtIndex(engine::TableVi
     if (!cell) {
         cell = KZLifeCell::create();
         if (!cell) {
-            return nullptr;
+            return engine::TableViewCell::create();
         }
         cell->setContentSize(cellSizeForTable(table));
     }
-    const std::string sentence = SHLanguages::curLanguages()->valueForString(
-        acceptMode_ ? "%s Give you an extra life" : "Send an extra life to %s");
-    cell->getNameLabel()->setString(KZTextFill::fillIn(sentence, nicks_[idx]));
-    const std::uint64_t facebookUid = facebookUids_[idx];
-    const std::string picture = facebookUid != 0 ? KZFriendPicture::pictureUrl(facebookUid) : "";
-    cell->getPicture()->setImage(picture.c_str(), KZLifeCell::kPlaceholder);
+    if (idx >= uids_.size()) {
+        return cell;
+    }
+    cell->getNameLabel()->setString(sentence(
+        acceptMode_ ? "%s Give you an extra life" : "Send an extra life to %s", nicks_[idx]));
+    if (facebookUids_[idx] != 0) {
+        cell->getPicture()->setImage(pictureURL(facebookUids_[idx]).c_str(),
+                                     KZLifeCell::kPlaceholder);
+    } else {
+        cell->getPicture()->setImage("", KZLifeCell::kPlaceholder);
+    }
     cell->getTickMark()->setVisible(ticks_[idx]);
     return cell;
 }
@@ -90,33 +111,27 @@ engine::TableViewCell* KZAcceptLivesTableLayer::tableCellAtIndex(engine::TableVi
 void KZAcceptLivesTableLayer::tableCellTouched(engine::TableView* /*table*/,
                                                engine::TableViewCell* cell) {
     const unsigned idx = cell->getIdx();
-    if (idx >= ticks_.size()) {
+    auto* row = dynamic_cast<KZLifeCell*>(cell);
+    if (!row || idx >= ticks_.size()) {
         return;
     }
     KZScreenParts::playClick();
     ticks_[idx] = !ticks_[idx];
-    if (auto* row = dynamic_cast<KZLifeCell*>(cell)) {
-        row->getTickMark()->setVisible(ticks_[idx]);
-    }
+    row->getTickMark()->setVisible(ticks_[idx]);
     tickedCount_ += ticks_[idx] ? 1 : -1;
     engine::NotificationCenter::getInstance().postNotification(kSelectedNotification);
 }
 
-void KZAcceptLivesTableLayer::tickAll() {
-    ticks_.assign(ticks_.size(), true);
-    tickedCount_ = static_cast<int>(ticks_.size());
+const std::string& KZAcceptLivesTableLayer::getPictureBaseURL() {
+    return pictureBase();
 }
 
-std::vector<std::uint32_t> KZAcceptLivesTableLayer::tickedUids() const {
-    std::vector<std::uint32_t> ticked;
-    for (std::size_t i = 0; i < uids_.size(); ++i) {
-        if (ticks_[i]) {
-            ticked.push_back(uids_[i]);
-        }
-    }
-    return ticked;
+void KZAcceptLivesTableLayer::setPictureBaseURL(const std::string& url) {
+    pictureBase() = !url.empty() && url.back() == '/' ? url.substr(0, url.size() - 1) : url;
 }
 
-void KZAcceptLivesTableLayer::reload() {
-    tableView_->reloadData();
+std::string KZAcceptLivesTableLayer::pictureURL(std::uint64_t facebookUid) {
+    char path[48];
+    std::snprintf(path, sizeof path, "/%llu/picture", static_cast<unsigned long long>(facebookUid));
+    return pictureBase() + path;
 }

@@ -12,10 +12,10 @@ namespace engine {
 class TableView;
 }
 
-// The friends in the lives dialog, copied once from the last answers of the friends' polls: the
-// friends who sent lives when there are any (accept mode), else those who asked for lives (send
-// mode). Every entry starts ticked; tapping a row flips its tick and posts
-// kSelectedNotification.
+// The list inside the friends' lives dialog: the friends who sent lives (accept mode) or, when
+// none did, the friends who asked for them (send mode), copied once from the polls' last
+// answers with every entry ticked. Tapping a row flips its tick and posts
+// "NOTIFICATION_LIFESELECTED".
 class KZAcceptLivesTableLayer : public engine::Layer,
                                 public engine::TableViewDataSource,
                                 public engine::TableViewDelegate {
@@ -25,33 +25,37 @@ public:
     static KZAcceptLivesTableLayer* create();
     bool init() override;
 
+    void scrollViewDidScroll(engine::ScrollView* /*view*/) override {}
+    void scrollViewDidZoom(engine::ScrollView* /*view*/) override {}
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
-    // true: accepting friends' gifts; false: sending lives to friends who asked.
+    // true: lives were received and are accepted; false: lives were asked for and are sent.
     bool isAcceptMode() const { return acceptMode_; }
-    std::size_t size() const { return uids_.size(); }
     const std::vector<std::uint32_t>& getUids() const { return uids_; }
     const std::vector<std::string>& getNicks() const { return nicks_; }
-    bool isTicked(std::size_t index) const { return ticks_.at(index); }
+    const std::vector<std::uint64_t>& getFacebookUids() const { return facebookUids_; }
+    std::vector<bool>& getTicks() { return ticks_; }
     int getTickedCount() const { return tickedCount_; }
-    // Ticks every entry; the rows show it at the next reload.
-    void tickAll();
-    // The game user ids of the ticked entries, in list order.
-    std::vector<std::uint32_t> tickedUids() const;
-    void reload();
+    void setTickedCount(int count) { tickedCount_ = count; }
     engine::TableView* getTableView() const { return tableView_; }
 
-private:
-    void load();
+    // Where friends' pictures come from: the Graph service's base address, without a trailing
+    // "/"; "/<facebook id>/picture" follows it.
+    static const std::string& getPictureBaseURL();
+    static void setPictureBaseURL(const std::string& url);
+    static std::string pictureURL(std::uint64_t facebookUid);
 
+private:
+    KZAcceptLivesTableLayer();
+
+    bool acceptMode_ = false;
     std::vector<std::uint32_t> uids_;
     std::vector<std::string> nicks_;
     std::vector<std::uint64_t> facebookUids_;
     std::vector<bool> ticks_;
-    bool acceptMode_ = false;
     int tickedCount_ = 0;
     engine::TableView* tableView_ = nullptr;
 };

@@ -37,6 +37,7 @@ bool KZLifeCell::init() {
                                  engine::TextHAlignment::Left, engine::TextVAlignment::Center);
     tickMark_->setVisible(false);
     picture_->setScale(0.8f);
+    nameLabel_->setAnchorPoint({0.0f, 0.5f});
     addChild(background_);
     addChild(heart_);
     addChild(tickMark_);
@@ -48,20 +49,18 @@ bool KZLifeCell::init() {
 
 void KZLifeCell::setContentSize(const engine::Size& size) {
     engine::TableViewCell::setContentSize(size);
-    if (!background_) {
-        return;
+    if (background_) {
+        layout();
     }
+}
+
+void KZLifeCell::layout() {
+    const engine::Size size = getContentSize();
     const float row = u(19.0f);
-    background_->setAnchorPoint({0.5f, 0.5f});
     background_->setPosition(size.width / 2.0f, size.height / 2.0f);
-    tickMark_->setAnchorPoint({0.5f, 0.5f});
     tickMark_->setPosition(u(20.0f), row);
-    picture_->setAnchorPoint({0.5f, 0.5f});
     picture_->setPosition(u(50.0f), row);
-    nameLabel_->setAnchorPoint({0.0f, 0.5f});
     nameLabel_->setPosition(u(75.0f), row);
-    heart_->setAnchorPoint({0.5f, 0.5f});
     heart_->setPosition(u(235.0f), row);
-    countLabel_->setAnchorPoint({0.5f, 0.5f});
     countLabel_->setPosition(u(259.0f), row);
 }

@@ -49,6 +49,8 @@ void KZLobbyScene::ShowASLife() {
     messagesShown_ = true;
     schedule([this](float seconds) { ShowLight(seconds); }, "KZLobbyScene::ShowLight",
              kLightSeconds);
+    // Lit now, so the first blink half a second later puts it out.
+    lightOn_ = true;
     facebookLight_->setVisible(true);
 }
 
@@ -59,6 +61,7 @@ void KZLobbyScene::ShowLight(float /*seconds*/) {
 
 void KZLobbyScene::UnShowASLife() {
     unschedule("KZLobbyScene::ShowLight");
+    lightOn_ = false;
     facebookLight_->setVisible(false);
     messagesShown_ = false;
     badge_->setVisible(false);

@@ -1,9 +1,9 @@
 #include "Classes/UI/KZNoMoreLifeDlg.h"
 
-#include "Classes/KZBuildSettings.h"
+#include <cstdio>
+
 #include "Classes/UI/KZScreenParts.h"
 #include "Classes/UI/KZShopCell.h"
-#include "Classes/UI/KZTextFill.h"
 #include "bridge/DDFacebook.h"
 #include "bridge/DDWeixin.h"
 #include "engine/core/NotificationCenter.h"
@@ -16,19 +16,29 @@
 #include "support/layout/SHPlatform.h"
 #include "support/locale/SHLanguages.h"
 #include "support/store/SHStoredKeys.h"
+#include "ui/dialog/KZDialog.h"
 #include "ui/dialog/SHDialogQueue.h"
 #include "ui/widget/BRUtility.h"
 #include "ui/widget/SHSpriteFile.h"
 
 namespace {
 
-constexpr const char* kCountdownKey = "KZNoMoreLifeDlg::updateCountdown";
-constexpr const char* kLoggedInNotification = "NOTIFICATION_FACEBOOK_LOGGEDIN";
-constexpr const char* kWeixinMessage =
-    "您可以分享到微信朋友圈获取%d条生命,或者你也可以购买生命包立即继续游戏.";
+const char* const kCountdownKey = "KZNoMoreLifeDlg::updateCountdown";
+const char* const kNextFrameKey = "KZNoMoreLifeDlg::nextFrame";
 
 std::string text(const char* key) {
     return SHLanguages::curLanguages()->valueForString(key);
+}
+
+// The localised text with a number where its "%u" (or "%d") stands.
+std::string withNumber(const std::string& format, unsigned number) {
+    for (const char* mark : {"%u", "%d"}) {
+        const std::size_t at = format.find(mark);
+        if (at != std::string::npos) {
+            return format.substr(0, at) + std::to_string(number) + format.substr(at + 2);
+        }
+    }
+    return format;
 }
 
 engine::LabelTTF* boxLabel(const std::string& shown, float size, float width, float height) {
@@ -41,9 +51,11 @@ std::string countdownText() {
            BKDataShare::formatlastTime(BKDataShare::shareData()->getLastTimeOfLifeCountdown());
 }
 
-bool weixinCanPost() {
-    return SHLanguages::curLanguages()->getLanguageType() == SHLanguages::kChinese &&
-           DDWeixin::isInstalled() && DDWeixin::isTimeLineSupported();
+template <typename Interface>
+engine::RefPtr<Interface> makeInterface() {
+    engine::RefPtr<Interface> made(new Interface());
+    made->release();
+    return made;
 }
 
 }  // namespace
@@ -52,30 +64,37 @@ KZNoMoreLifeDlg* KZNoMoreLifeDlg::create() {
     return engine::createAutoreleased<KZNoMoreLifeDlg>();
 }
 
+KZNoMoreLifeDlg::~KZNoMoreLifeDlg() {
+    cancelRequests();
+}
+
 bool KZNoMoreLifeDlg::init() {
     if (!SHUI::SHDialogBase::init()) {
         return false;
     }
+    lives_ = makeInterface<BKInterfaceLife>();
+    upload_ = makeInterface<BKInterfaceUpload>();
+    weixinMode_ = DDWeixin::isInstalled() && DDWeixin::isTimeLineSupported() &&
+                  SHLanguages::curLanguages()->getLanguageType() == SHLanguages::kChinese;
     const SHPlatform* platform = SHPlatform::sharedPlatform();
     const auto u = [platform](float value) { return platform->getUIValue(value); };
     const engine::Size device = platform->getDeviceSize();
     const float cx = device.width / 2.0f;
     const float cy = device.height / 2.0f;
     const bool livesLeft = BKDataShare::shareData()->lives() > 0;
-    weixinMode_ = weixinCanPost();
 
     engine::Sprite* background = SHSpriteFile::create("shoufabar1.png");
     picture_ =
         SHSpriteFile::create(KZScreenParts::localised(livesLeft ? "getmore.png" : "nomore.png"));
     engine::Sprite* heart = SHSpriteFile::create("licon.png");
-    serviceIcon_ = SHSpriteFile::create(weixinMode_ ? "weixin.png" : "facebook.png");
     engine::MenuItemSprite* ask = KZScreenParts::localisedButton(
         "af1.png", "af2.png", [this](engine::Ref* sender) { OnConnect(sender); });
     engine::MenuItemSprite* shop = KZScreenParts::localisedButton(
         "lf1.png", "lf2.png", [this](engine::Ref* sender) { OnLife(sender); });
     engine::MenuItemSprite* close =
         KZScreenParts::button("x1.png", "x2.png", [this](engine::Ref* sender) { OnClose(sender); });
-    if (!background || !picture_ || !heart || !serviceIcon_ || !ask || !shop || !close) {
+    serviceIcon_ = SHSpriteFile::create(weixinMode_ ? "weixin.png" : "facebook.png");
+    if (!background || !picture_ || !heart || !ask || !shop || !close || !serviceIcon_) {
         return false;
     }
     background->setPosition(cx, cy);
@@ -88,10 +107,11 @@ bool KZNoMoreLifeDlg::init() {
 
     const std::string message =
         weixinMode_
-            ? KZTextFill::fillIn(kWeixinMessage, std::to_string(BKDefaults::weixinPlusLives))
+            ? withNumber("您可以分享到微信朋友圈获取%d条生命,或者你也可以购买生命包立即继续游戏.",
+                         BKDefaults::weixinPlusLives)
             : text(
-                  "You can ask your friends for extra lives or buy a full set instantly "
-                  "to continue playing.");
+                  "You can ask your friends for extra lives or buy a full set "
+                  "instantly to continue playing.");
     messageLabel_ = boxLabel(message, u(12.0f), u(200.0f), u(60.0f));
     messageLabel_->setColor({255, 255, 255});
     messageLabel_->setPosition(cx, cy + u(20.0f));
@@ -101,14 +121,13 @@ bool KZNoMoreLifeDlg::init() {
     countdownLabel_->setPosition(cx, cy - u(30.0f));
     addChild(countdownLabel_);
 
-    ask->setPosition(cx - u(55.0f), cy - u(80.0f));
+    const engine::Point askAt(cx - u(55.0f), cy - u(80.0f));
+    ask->setPosition(askAt);
     shop->setPosition(cx + u(55.0f), cy - u(80.0f));
     const engine::Size panel = background->getContentSize();
     close->setAnchorPoint({1.0f, 1.0f});
     close->setPosition(cx + panel.width / 2.0f + u(10.0f), cy + panel.height / 2.0f + u(10.0f));
     addChild(KZScreenParts::menuAtOrigin({ask, shop, close}));
-
-    const engine::Point askAt = ask->getPosition();
     serviceIcon_->setScale(0.6f);
     serviceIcon_->setPosition(askAt.x - u(33.0f), askAt.y);
     addChild(serviceIcon_);
@@ -116,8 +135,9 @@ bool KZNoMoreLifeDlg::init() {
         boxLabel(text(weixinMode_ ? "分享到微信" : "Ask friends"), u(12.0f), u(100.0f), u(50.0f));
     askLabel_->setPosition(askAt.x + u(12.0f), askAt.y);
     addChild(askLabel_);
-    engine::LabelTTF* shopLabel =
-        boxLabel("+" + std::to_string(KZShopCell::kLivesForSale), u(16.0f), u(200.0f), u(50.0f));
+    char lives[16];
+    std::snprintf(lives, sizeof lives, "+%u", KZShopCell::kLivesForSale);
+    engine::LabelTTF* shopLabel = boxLabel(lives, u(16.0f), u(200.0f), u(50.0f));
     shopLabel->setColor({0, 0, 0});
     shopLabel->setPosition(cx + u(63.0f), cy - u(80.0f));
     addChild(shopLabel);
@@ -148,8 +168,8 @@ void KZNoMoreLifeDlg::updateCountdown(float /*seconds*/) {
     }
 }
 
-void KZNoMoreLifeDlg::later(const char* key, void (KZNoMoreLifeDlg::*step)()) {
-    scheduleOnce([this, step](float) { (this->*step)(); }, key, 0.0f);
+void KZNoMoreLifeDlg::nextFrame(std::function<void()> work) {
+    scheduleOnce([work = std::move(work)](float) { work(); }, kNextFrameKey, 0.0f);
 }
 
 void KZNoMoreLifeDlg::OnConnect(engine::Ref* /*sender*/) {
@@ -157,7 +177,7 @@ void KZNoMoreLifeDlg::OnConnect(engine::Ref* /*sender*/) {
     if (weixinMode_) {
         DDWeixin::shareAppLink(this, text("Gravelurk").c_str(),
                                text("Gravelurk is awesome, do you want to try it now?").c_str(),
-                               KZBuildSettings::kStorePageUrl, kDDWXSceneTimeline);
+                               kStorePageURL, kDDWXSceneTimeline);
         return;
     }
     if (DDFacebook::isSessionOpen() && engine::UserDefault::getInstance()->getBoolForKey(
@@ -180,7 +200,7 @@ void KZNoMoreLifeDlg::fbLoginDidFinish(const std::string& userId, const std::str
     facebookUid_ = userId;
     facebookName_ = name;
     accessToken_ = accessToken;
-    expirationDate_ = expiration;
+    expiration_ = expiration;
     engine::UserDefault* preferences = engine::UserDefault::getInstance();
     preferences->setStringForKey(SHStoredKeys::kFacebookNick, name);
     preferences->setStringForKey(SHStoredKeys::kFacebookHeadUrl, pictureUrl);
@@ -188,38 +208,36 @@ void KZNoMoreLifeDlg::fbLoginDidFinish(const std::string& userId, const std::str
     DDFacebook::getFriends(this);
 }
 
+void KZNoMoreLifeDlg::fbLoginDidFailed(const std::string& /*error*/) {
+    showError(Failure::Login);
+}
+
 void KZNoMoreLifeDlg::fbGetFriendsDidFinish(const std::vector<DDFBFriend>& friends) {
-    bindRecord_ = BKDataSendBindFacebook();
-    bindRecord_.fillData(facebookUid_, facebookName_, accessToken_, expirationDate_, friends);
-    upload_.setDelegate(this);
-    upload_.uploadFacebook(bindRecord_);
+    bindRecord_.fillData(facebookUid_, facebookName_, accessToken_, expiration_, friends);
+    upload_->setDelegate(this);
+    upload_->uploadFacebook(bindRecord_);
+}
+
+void KZNoMoreLifeDlg::fbGetFriendsDidFailed(const std::string& /*error*/) {
+    showError(Failure::Login);
 }
 
 void KZNoMoreLifeDlg::uploadFacebookDidFinish(const BKDataRcvBindFacebook& result,
                                               BKNetInterface*) {
     if (result.status != 1) {
-        later("KZNoMoreLifeDlg::loginErrorDialog", &KZNoMoreLifeDlg::loginErrorDialog);
+        showError(Failure::Login);
         return;
     }
     engine::UserDefault* preferences = engine::UserDefault::getInstance();
     preferences->setBoolForKey(SHStoredKeys::kAcquireFbFriendList, true);
     preferences->flush();
-    scheduleOnce(
-        [this](float) {
-            BRUtility::hideActivity();
-            engine::NotificationCenter::getInstance().postNotification(kLoggedInNotification);
-            BKDataShare::shareData()->StartLifeSchedule();
-            sendFacebookRequest();
-        },
-        "KZNoMoreLifeDlg::uploadFacebookDidFinishUI", 0.0f);
-}
-
-void KZNoMoreLifeDlg::fbLoginDidFailed(const std::string& /*error*/) {
-    later("KZNoMoreLifeDlg::loginErrorDialog", &KZNoMoreLifeDlg::loginErrorDialog);
-}
-
-void KZNoMoreLifeDlg::fbGetFriendsDidFailed(const std::string& /*error*/) {
-    later("KZNoMoreLifeDlg::loginErrorDialog", &KZNoMoreLifeDlg::loginErrorDialog);
+    nextFrame([this] {
+        BRUtility::hideActivity();
+        engine::NotificationCenter::getInstance().postNotification(
+            "NOTIFICATION_FACEBOOK_LOGGEDIN");
+        BKDataShare::shareData()->StartLifeSchedule();
+        sendFacebookRequest();
+    });
 }
 
 void KZNoMoreLifeDlg::fbSendRequstDidFinish(const std::string& result) {
@@ -227,61 +245,48 @@ void KZNoMoreLifeDlg::fbSendRequstDidFinish(const std::string& result) {
     if (recipients_ == "[]") {
         return;
     }
-    scheduleOnce(
-        [this](float) {
-            BRUtility::showActivity(true, text("Please wait a moment..."), true);
-            askRecord_ = BKDataSendAskLife();
-            askRecord_.fillData();
-            askRecord_.ids = recipients_;
-            lives_.setDelegate(this);
-            lives_.askLife(askRecord_);
-        },
-        "KZNoMoreLifeDlg::askLife", 0.0f);
+    nextFrame([this] {
+        BRUtility::showActivity(true, text("Please wait a moment..."), true);
+        BKDataSendAskLife ask;
+        ask.fillData();
+        ask.ids = recipients_;
+        lives_->setDelegate(this);
+        lives_->askLife(ask);
+    });
 }
 
 void KZNoMoreLifeDlg::fbSendRequstDidFailed(const std::string& /*error*/) {
-    later("KZNoMoreLifeDlg::sendErrorDialog", &KZNoMoreLifeDlg::sendErrorDialog);
+    showError(Failure::Send);
 }
 
 void KZNoMoreLifeDlg::askLifeDidFinish(const BKDataRcv& result, BKNetInterface*) {
     if (result.status != 1) {
-        later("KZNoMoreLifeDlg::sendErrorDialog", &KZNoMoreLifeDlg::sendErrorDialog);
+        showError(Failure::Send);
         return;
     }
-    scheduleOnce(
-        [this](float) {
-            BRUtility::hideActivity();
-            requestSentDialog_ = KZDialog::create(
-                text("Tips").c_str(), text("Request has been sent"), KZDialog::kButtonOK, this);
+    nextFrame([this] {
+        BRUtility::hideActivity();
+        requestSentDialog_ = engine::RefPtr<KZDialog>(KZDialog::create(
+            text("Tips").c_str(), text("Request has been sent"), KZDialog::kButtonOK, this));
+        if (requestSentDialog_) {
             SHUI::SHDialogQueue::shareQueue()->insertDialog(requestSentDialog_.get(), 0);
-        },
-        "KZNoMoreLifeDlg::requestSent", 0.0f);
+        }
+    });
 }
 
-void KZNoMoreLifeDlg::loginErrorDialog() {
-    errorDialog("Error occurs while facebook's authorization, please retry.");
-}
-
-void KZNoMoreLifeDlg::sendErrorDialog() {
-    errorDialog("Send request failed, please retry.");
-}
-
-void KZNoMoreLifeDlg::errorDialog(const char* message) {
-    BRUtility::hideActivity();
-    errorDialog_ = KZDialog::create(text("Tips").c_str(), text(message),
-                                    KZDialog::kButtonOK | KZDialog::kButtonCancel, this);
-    SHUI::SHDialogQueue::shareQueue()->insertDialog(errorDialog_.get(), 0);
-}
-
-void KZNoMoreLifeDlg::dialogWillCloseWithButton(KZDialog* dialog, int button) {
-    if (!dialog) {
-        return;
-    }
-    if (dialog == requestSentDialog_.get()) {
-        close();
-    } else if (dialog == errorDialog_.get() && button == KZDialog::kClickedOK) {
-        OnConnect(nullptr);
-    }
+void KZNoMoreLifeDlg::showError(Failure failure) {
+    nextFrame([this, failure] {
+        BRUtility::hideActivity();
+        const char* message = failure == Failure::Login
+                                  ? "Error occurs while facebook's authorization, please retry."
+                                  : "Send request failed, please retry.";
+        errorDialog_ = engine::RefPtr<KZDialog>(
+            KZDialog::create(text("Tips").c_str(), text(message),
+                             KZDialog::kButtonOK | KZDialog::kButtonCancel, this));
+        if (errorDialog_) {
+            SHUI::SHDialogQueue::shareQueue()->insertDialog(errorDialog_.get(), 0);
+        }
+    });
 }
 
 void KZNoMoreLifeDlg::shareAppLinkDidFinished(DDWXErrCode code, const char* message) {
@@ -292,25 +297,29 @@ void KZNoMoreLifeDlg::shareAppLinkDidFinished(DDWXErrCode code, const char* mess
     if (code != kDDWXSuccess) {
         shareMessage_ = message && *message ? message : text("Send request failed, please retry.");
     }
-    later("KZNoMoreLifeDlg::shareAppLinkDidFinishedUI",
-          &KZNoMoreLifeDlg::shareAppLinkDidFinishedUI);
+    nextFrame([this] {
+        if (shareCode_ != kDDWXSuccess) {
+            BRUtility::alert(text("Tips").c_str(), shareMessage_, KZDialog::kButtonOK, nullptr);
+            return;
+        }
+        BKDataShare* shared = BKDataShare::shareData();
+        if (shared->lives() < BKDefaults::fullLives) {
+            shared->lifeIncrease(BKDefaults::weixinPlusLives);
+            BRUtility::alert(text("Tips").c_str(),
+                             withNumber(text("You have got %u lives"), BKDefaults::weixinPlusLives),
+                             KZDialog::kButtonOK, nullptr);
+        } else {
+            BRUtility::alert(text("Tips").c_str(), text("Request has been sent"),
+                             KZDialog::kButtonOK, nullptr);
+        }
+    });
 }
 
-void KZNoMoreLifeDlg::shareAppLinkDidFinishedUI() {
-    const std::string tips = text("Tips");
-    if (shareCode_ != kDDWXSuccess) {
-        BRUtility::alert(tips.c_str(), shareMessage_, KZDialog::kButtonOK, nullptr);
-        return;
-    }
-    BKDataShare* share = BKDataShare::shareData();
-    if (share->lives() < BKDefaults::fullLives) {
-        share->lifeIncrease(BKDefaults::weixinPlusLives);
-        BRUtility::alert(tips.c_str(),
-                         KZTextFill::fillIn(text("You have got %u lives"),
-                                            std::to_string(BKDefaults::weixinPlusLives)),
-                         KZDialog::kButtonOK, nullptr);
-    } else {
-        BRUtility::alert(tips.c_str(), text("Request has been sent"), KZDialog::kButtonOK, nullptr);
+void KZNoMoreLifeDlg::dialogWillCloseWithButton(KZDialog* dialog, int button) {
+    if (dialog == requestSentDialog_.get()) {
+        close();
+    } else if (dialog == errorDialog_.get() && button == KZDialog::kClickedOK) {
+        OnConnect(nullptr);
     }
 }
 
@@ -325,36 +334,18 @@ void KZNoMoreLifeDlg::OnClose(engine::Ref* /*sender*/) {
     close();
 }
 
-void KZNoMoreLifeDlg::stopListening() {
-    if (DDFacebook::delegateFacebook == this) {
-        DDFacebook::delegateFacebook = nullptr;
-    }
-    if (DDWeixin::delegate == this) {
-        DDWeixin::delegate = nullptr;
-    }
-    lives_.setDelegate(nullptr);
-    lives_.cancelAskLife();
-    upload_.setDelegate(nullptr);
-    upload_.cancelUploadFacebook();
-    for (KZDialog* alert : {errorDialog_.get(), requestSentDialog_.get()}) {
-        if (alert) {
-            alert->setDelegate(nullptr);
-        }
-    }
-    for (const char* key :
-         {"KZNoMoreLifeDlg::loginErrorDialog", "KZNoMoreLifeDlg::sendErrorDialog",
-          "KZNoMoreLifeDlg::uploadFacebookDidFinishUI", "KZNoMoreLifeDlg::askLife",
-          "KZNoMoreLifeDlg::requestSent", "KZNoMoreLifeDlg::shareAppLinkDidFinishedUI"}) {
-        unschedule(key);
-    }
-}
-
-void KZNoMoreLifeDlg::close() {
-    stopListening();
-    SHUI::SHDialogBase::close();
-}
-
 void KZNoMoreLifeDlg::cleanup() {
-    stopListening();
+    cancelRequests();
     SHUI::SHDialogBase::cleanup();
+}
+
+void KZNoMoreLifeDlg::cancelRequests() {
+    if (lives_) {
+        lives_->setDelegate(nullptr);
+        lives_->cancelAskLife();
+    }
+    if (upload_) {
+        upload_->setDelegate(nullptr);
+        upload_->cancelUploadFacebook();
+    }
 }

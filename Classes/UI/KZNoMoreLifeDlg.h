@@ -1,15 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bridge/DDFacebookDelegate.h"
 #include "bridge/DDWeixinDelegate.h"
 #include "engine/base/RefPtr.h"
-#include "server/data/BKDataSendAskLife.h"
 #include "server/data/BKDataSendBindFacebook.h"
 #include "server/net/BKInterfaceLife.h"
 #include "server/net/BKInterfaceUpload.h"
-#include "ui/dialog/KZDialog.h"
 #include "ui/dialog/KZDialogDelegate.h"
 #include "ui/dialog/SHDialogBase.h"
 
@@ -18,19 +18,16 @@ class LabelTTF;
 class Ref;
 class Sprite;
 }  // namespace engine
-
-class KZNoMoreLifeDlgDelegate {
-public:
-    virtual ~KZNoMoreLifeDlgDelegate() = default;
-};
+class KZDialog;
 
 // Shown when a level is started without lives, or from the lobby's lives button: the time to
-// the next life while none is left, the coin shop's lives, and one social way to more lives. In
-// Chinese with WeChat able to post to the timeline, a timeline share gives a life; everywhere
-// else friends are asked through Facebook, which the game server records, after the player has
-// logged in to Facebook and the account is bound at the server. The picture and the countdown
-// follow the refill tick. Going away, the dialog unregisters from Facebook and WeChat and
-// cancels its requests, so no late answer reaches it.
+// the next life while none is left, the coin shop's lives, and one social way to more lives —
+// a WeChat timeline share on a Chinese device with WeChat, else a Facebook request to friends,
+// which the game server keeps as an ask for lives. Before the first request the player logs in
+// to Facebook, the friend list is fetched and the account is bound at the server.
+//
+// Going away, the dialog cancels its server requests; the platform drops the registrations of
+// a delegate that no longer exists.
 class KZNoMoreLifeDlg : public SHUI::SHDialogBase,
                         public KZDialogDelegate,
                         public DDWeixinDelegate,
@@ -40,6 +37,7 @@ class KZNoMoreLifeDlg : public SHUI::SHDialogBase,
 public:
     static KZNoMoreLifeDlg* create();
     bool init() override;
+    ~KZNoMoreLifeDlg() override;
 
     void OnConnect(engine::Ref* sender);
     void OnLife(engine::Ref* sender);
@@ -56,13 +54,9 @@ public:
     void fbSendRequstDidFailed(const std::string& error) override;
     void askLifeDidFinish(const BKDataRcv& result, BKNetInterface*) override;
     void uploadFacebookDidFinish(const BKDataRcvBindFacebook& result, BKNetInterface*) override;
-    virtual void shareAppLinkDidFinishedUI();
     void shareAppLinkDidFinished(DDWXErrCode code, const char* message) override;
     void dialogWillCloseWithButton(KZDialog* dialog, int button) override;
-    virtual KZNoMoreLifeDlgDelegate* getDelegate() const { return delegate_; }
-    virtual void setDelegate(KZNoMoreLifeDlgDelegate* delegate) { delegate_ = delegate; }
-
-    void close() override;
+    // Leaving for good cancels the server requests still running.
     void cleanup() override;
 
     bool isWeixinMode() const { return weixinMode_; }
@@ -71,20 +65,23 @@ public:
     engine::LabelTTF* getAskLabel() const { return askLabel_; }
     engine::Sprite* getPicture() const { return picture_; }
     engine::Sprite* getServiceIcon() const { return serviceIcon_; }
-    const std::string& getRecipients() const { return recipients_; }
+    KZDialog* getErrorDialog() const { return errorDialog_.get(); }
+    KZDialog* getRequestSentDialog() const { return requestSentDialog_.get(); }
 
     static constexpr float kCountdownSeconds = 1.0f;
+    // The page a WeChat share links to.
+    static constexpr const char* kStorePageURL = "https://gravelurk.example/download";
 
 private:
     using SHUI::SHDialogBase::initWithColor;
+    enum class Failure { Login, Send };
+
     void showLivesLeft();
     void sendFacebookRequest();
-    void loginErrorDialog();
-    void sendErrorDialog();
-    void errorDialog(const char* message);
-    // No answer of Facebook, WeChat or the server reaches this dialog any more.
-    void stopListening();
-    void later(const char* key, void (KZNoMoreLifeDlg::*step)());
+    void showError(Failure failure);
+    void cancelRequests();
+    // The next frame's screen work; a later one replaces one not yet run.
+    void nextFrame(std::function<void()> work);
 
     bool weixinMode_ = false;
     int shareCode_ = 0;
@@ -96,14 +93,12 @@ private:
     engine::Sprite* serviceIcon_ = nullptr;
     engine::RefPtr<KZDialog> errorDialog_;
     engine::RefPtr<KZDialog> requestSentDialog_;
-    BKInterfaceLife lives_;
+    engine::RefPtr<BKInterfaceLife> lives_;
     std::string facebookUid_;
     std::string facebookName_;
     std::string accessToken_;
-    double expirationDate_ = 0.0;
+    double expiration_ = 0.0;
     BKDataSendBindFacebook bindRecord_;
-    BKInterfaceUpload upload_;
+    engine::RefPtr<BKInterfaceUpload> upload_;
     std::string recipients_;
-    BKDataSendAskLife askRecord_;
-    KZNoMoreLifeDlgDelegate* delegate_ = nullptr;
 };

@@ -176,7 +176,6 @@ int play(const std::string& step, int startLives) {
         KZNoMoreLifeDlg* dialog = KZNoMoreLifeDlg::create();
         const std::string alert = pressAndWait(dialog, [dialog] { dialog->OnConnect(nullptr); });
         report("alert", alert);
-        report("recipients", dialog->getRecipients());
         ok = alert == "Request has been sent";
     } else if (step == "send" || step == "accept") {
         if (!pollInLobby()) {
@@ -184,9 +183,9 @@ int play(const std::string& step, int startLives) {
         }
         KZASLivesDlg* dialog = KZASLivesDlg::create();
         report("mode", dialog->getList()->isAcceptMode() ? "accept" : "send");
-        report("rows", std::to_string(dialog->getList()->size()));
+        report("rows", std::to_string(dialog->getList()->getUids().size()));
         const bool accept = step == "accept";
-        if (dialog->getList()->isAcceptMode() != accept || dialog->getList()->size() == 0) {
+        if (dialog->getList()->isAcceptMode() != accept || dialog->getList()->getUids().size() == 0) {
             report("error", "nothing to " + step);
             return 1;
         }

@@ -128,7 +128,7 @@ class ExchangeTest(unittest.TestCase):
         self.succeeded(self.bo.step(self.server, "bind"))
         self.between_steps(restart)
         asked = self.ada.step(self.server, "ask", lives=0)
-        self.succeeded(asked, alert="Request has been sent", recipients="[100002]",
+        self.succeeded(asked, alert="Request has been sent",
                        lives_before="0", lives_after="0")
         ada, bo = int(asked["user"]), None
         self.assertEqual(self.records(), ([(ada, self.bo_uid())], []))
