@@ -1,6 +1,7 @@
 // The lobby's friends' button: binding the player to Facebook, and the light and badge that
 // show friends' lives waiting once bound.
 
+#include "Classes/UI/KZASLivesDlg.h"
 #include "Classes/UI/KZLobbyScene.h"
 #include "Classes/UI/KZScreenParts.h"
 #include "bridge/DDFacebook.h"
@@ -10,6 +11,7 @@
 #include "support/locale/SHLanguages.h"
 #include "support/store/SHStoredKeys.h"
 #include "ui/dialog/KZDialog.h"
+#include "ui/dialog/SHDialogQueue.h"
 #include "ui/widget/BRUtility.h"
 #include "ui/widget/SHBadgeNumber.h"
 #include "ui/widget/SHSpriteWeb.h"
@@ -70,7 +72,9 @@ void KZLobbyScene::clickFacebook(engine::Ref* /*sender*/) {
     KZScreenParts::playClick();
     if (engine::UserDefault::getInstance()->getBoolForKey(SHStoredKeys::kAcquireFbFriendList,
                                                           false)) {
-        // The friends' lives dialog that answers the messages belongs to the lives screens.
+        if (messagesShown_) {
+            SHUI::SHDialogQueue::shareQueue()->addDialog(KZASLivesDlg::create());
+        }
         return;
     }
     loginToFacebook();
