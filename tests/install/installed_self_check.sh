@@ -31,6 +31,11 @@ for file in usr/bin/gravelurk usr/share/applications/gravelurk.desktop \
             usr/share/gravelurk/Resources/weapon_rating.plist; do
     [ -e "$root/$file" ] || { echo "not installed: $file"; exit 1; }
 done
+# The game server goes with the game wherever the build made it.
+if [ -x "$build/gameserver/gravelurk-server" ]; then
+    [ -x "$root/usr/bin/gravelurk-server" ] || { echo "not installed: usr/bin/gravelurk-server"; exit 1; }
+    "$root/usr/bin/gravelurk-server" --help | head -1
+fi
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root/usr/share/applications/gravelurk.desktop"
 fi
