@@ -103,6 +103,7 @@ void SHHttpRequest::readResource() {
 }
 
 bool SHHttpRequest::startWorker() {
+    SHHttpTransfer::initialiseLibrary();
     {
         std::lock_guard<std::mutex> hold(lock_);
         workerRunning_ = true;

@@ -31,14 +31,17 @@ int progressCallback(void* transfer, curl_off_t downloadTotal, curl_off_t downlo
 
 }  // namespace
 
+void SHHttpTransfer::initialiseLibrary() {
+    std::lock_guard<std::mutex> hold(SHHttpRequest::m_mutexSync);
+    static const bool initialised = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    (void)initialised;
+}
+
 int SHHttpTransfer::run() {
     if (!request_.fileSavePath_.empty() && !openOutput()) {
         return kCannotOpenOutput;
     }
-    {
-        std::lock_guard<std::mutex> hold(SHHttpRequest::m_mutexSync);
-        curl_global_init(CURL_GLOBAL_ALL);
-    }
+    initialiseLibrary();
     return finishOutput(perform());
 }
 

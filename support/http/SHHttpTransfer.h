@@ -14,6 +14,10 @@ class SHHttpRequest;
 class SHHttpTransfer {
 public:
     explicit SHHttpTransfer(SHHttpRequest& request) : request_(request) {}
+    // The library's process-wide set-up, once, on the calling thread. It also sets up the TLS
+    // library, whose state for the thread doing it is freed only when that thread ends: on the
+    // main thread that is the program's end, on a worker maybe never if the program ends first.
+    static void initialiseLibrary();
     // The transfer library's result code: 0 success, 2 when the output file cannot be made.
     int run();
 
