@@ -37,6 +37,7 @@ bool applyStartupSettings(const CommandLine& options, const std::string& default
     DDDesktopBackend::Settings platform;
     platform.profilePath = options.profilePath;
     platform.languageOverride = options.language;
+    platform.devicePaths.playerFolder = files->getWritablePath();
     DDBridge::setBackend(std::make_unique<DDDesktopBackend>(std::move(platform)));
     if (!options.serverURL.empty()) {
         BKNetWrapper::setBaseURL(options.serverURL);

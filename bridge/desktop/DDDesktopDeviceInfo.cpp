@@ -59,12 +59,16 @@ std::string DDDesktopDeviceInfo::deviceId() const {
     if (!isMachineId(machineId)) {
         return {};
     }
-    static constexpr char kApplication[] = "gravelurk";
+    std::string message = "gravelurk";
+    if (!paths_.playerFolder.empty()) {
+        message +=
+            '\n' + std::filesystem::absolute(paths_.playerFolder).lexically_normal().string();
+    }
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
     if (!HMAC(EVP_sha256(), machineId.data(), static_cast<int>(machineId.size()),
-              reinterpret_cast<const unsigned char*>(kApplication), sizeof kApplication - 1,
-              digest.data(), &length) ||
+              reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(),
+              &length) ||
         length < 16) {
         return {};
     }

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace gameserver {
 namespace {
@@ -46,10 +48,19 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const std::string& path, std:
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     std::unique_ptr<SqliteSession> session(new SqliteSession(db));
+    // Turning a new file to WAL takes its lock without the busy handler, so a second server
+    // opening the same file at that moment waits here as a statement would.
+    const auto giveUpAt =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
     // FULL makes every acknowledged commit survive a power cut, not only a killed process.
     for (const char* pragma :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"}) {
         SqlResult result = session->run(pragma, {});
+        while (!result.ok && session->lastFailureIsTransient() &&
+               std::chrono::steady_clock::now() < giveUpAt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            result = session->run(pragma, {});
+        }
         if (!result.ok) {
             error = "cannot prepare " + path + ": " + result.error;
             return nullptr;

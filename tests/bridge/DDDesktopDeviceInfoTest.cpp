@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 class DDDesktopDeviceInfoTest : public ::testing::Test {
 protected:
     DDDesktopDeviceInfo info() const {
-        return DDDesktopDeviceInfo({root_.path() + "machine-id", root_.path() + "net"});
+        return DDDesktopDeviceInfo({root_.path() + "machine-id", root_.path() + "net", ""});
     }
     void machineId(const std::string& text) { std::ofstream(root_.path() + "machine-id") << text; }
     void interface(const std::string& name, const std::string& mac, bool backedByDevice) {
@@ -48,6 +48,19 @@ TEST_F(DDDesktopDeviceInfoTest, TheDeviceIdIsStableForAMachineAndHidesItsId) {
     }
     fs::remove(root_.path() + "machine-id");
     EXPECT_EQ(info().deviceId(), "");
+}
+
+TEST_F(DDDesktopDeviceInfoTest, PlayersWithFoldersOfTheirOwnAreDevicesOfTheirOwn) {
+    machineId("0123456789abcdef0123456789abcdef\n");
+    const auto idFor = [this](const std::string& folder) {
+        return DDDesktopDeviceInfo({root_.path() + "machine-id", root_.path() + "net", folder})
+            .deviceId();
+    };
+    const std::string ada = idFor(root_.path() + "ada");
+    EXPECT_EQ(ada.size(), 32u);
+    EXPECT_NE(ada, idFor(root_.path() + "bo"));
+    EXPECT_NE(ada, info().deviceId());
+    EXPECT_EQ(ada, idFor(root_.path() + "./ada"));
 }
 
 TEST_F(DDDesktopDeviceInfoTest, TheMacIsThatOfTheFirstInterfaceBackedByADevice) {
