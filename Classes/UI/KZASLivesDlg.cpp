@@ -1,6 +1,8 @@
 #include "Classes/UI/KZASLivesDlg.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/UI/KZAcceptLivesTableLayer.h"
@@ -39,6 +41,49 @@ std::string livesText(unsigned lives) {
                : format.substr(0, at) + std::to_string(lives) + format.substr(at + 2);
 }
 
+// What a request the server took means for every screen: both friends' lists were acted on, so
+// they empty and the polls look again; accepted gifts fill the stock up to the full mark, never
+// past it.
+void recordSuccess(bool accept, unsigned granted) {
+    BKDataShare* shared = BKDataShare::shareData();
+    shared->getLifeReceives() = BKDataRcvLifeAsk();
+    shared->getLifeRequests() = BKDataRcvLifeAsk();
+    shared->StartLifeSchedule();
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.postNotification("NOTIFICATION_LIFEEND");
+    center.postNotification(BKDataShare::kRefreshNotification);
+    if (accept) {
+        const unsigned stock = shared->lives();
+        if (stock + granted < BKDefaults::fullLives) {
+            shared->lifeIncrease(granted);
+        } else if (stock < BKDefaults::fullLives) {
+            shared->lifeIncrease(BKDefaults::fullLives - stock);
+        }
+    }
+    shared->updateGameData();
+}
+
+// An accept still running when its dialog goes: the server may have granted the gifts already
+// and grants them only once, so its answer must still reach the stock. Owns itself and the
+// interface until then.
+class OrphanedAccept : public engine::Ref, public BKInterfaceLifeDelegate {
+public:
+    explicit OrphanedAccept(engine::RefPtr<BKInterfaceLife> lives) : lives_(std::move(lives)) {
+        lives_->setDelegate(this);
+    }
+
+    void confirmLifeDidFinish(const BKDataRcvLifeConfirms& result, BKNetInterface*) override {
+        if (result.status == 1) {
+            recordSuccess(true, result.success);
+        }
+        // The interface is still answering through this call, so it goes with the frame.
+        autorelease();
+    }
+
+private:
+    engine::RefPtr<BKInterfaceLife> lives_;
+};
+
 }  // namespace
 
 KZASLivesDlg* KZASLivesDlg::create() {
@@ -56,12 +101,16 @@ void KZASLivesDlg::cleanup() {
 }
 
 void KZASLivesDlg::cancelRequests() {
-    // A request still running when the dialog goes answers nobody.
-    if (lives_) {
-        lives_->setDelegate(nullptr);
-        lives_->cancelConfirmLife();
-        lives_->cancelSendLife();
+    if (!lives_) {
+        return;
     }
+    if (accepting_) {
+        new OrphanedAccept(std::move(lives_));
+        return;
+    }
+    // A send cut short loses the player nothing: the asks stay listed and can be answered again.
+    lives_->setDelegate(nullptr);
+    lives_->cancelSendLife();
 }
 
 bool KZASLivesDlg::init() {
@@ -159,6 +208,7 @@ void KZASLivesDlg::Send(engine::Ref* /*sender*/) {
     request_.fillData();
     request_.ids = CJsonSerializer::compactText(CJsonSerializer::serialize(chosen));
     if (list_->isAcceptMode()) {
+        accepting_ = true;
         lives_->confirmLife(request_);
     } else {
         lives_->sendLife(request_);
@@ -166,6 +216,7 @@ void KZASLivesDlg::Send(engine::Ref* /*sender*/) {
 }
 
 void KZASLivesDlg::confirmLifeDidFinish(const BKDataRcvLifeConfirms& result, BKNetInterface*) {
+    accepting_ = false;
     if (result.status != 1) {
         showFailure();
         return;
@@ -198,37 +249,20 @@ void KZASLivesDlg::showFailure() {
 }
 
 void KZASLivesDlg::succeed() {
-    BKDataShare* shared = BKDataShare::shareData();
-    shared->getLifeReceives() = BKDataRcvLifeAsk();
-    shared->getLifeRequests() = BKDataRcvLifeAsk();
+    // The stock and the lists change at once: a dialog closed before the next frame must not
+    // take the granted lives with it.
+    const bool accept = list_->isAcceptMode();
+    recordSuccess(accept, granted_);
     scheduleOnce(
-        [this](float) {
-            BKDataShare* shared = BKDataShare::shareData();
-            shared->StartLifeSchedule();
-            engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-            center.postNotification("NOTIFICATION_LIFEEND");
-            center.postNotification(BKDataShare::kRefreshNotification);
-            std::string message;
-            if (list_->isAcceptMode()) {
-                const unsigned stock = shared->lives();
-                if (stock + granted_ < BKDefaults::fullLives) {
-                    shared->lifeIncrease(granted_);
-                } else if (stock < BKDefaults::fullLives) {
-                    // Gifts fill the stock up to the full mark, never past it.
-                    shared->lifeIncrease(BKDefaults::fullLives - stock);
-                }
-                message = livesText(granted_);
-                granted_ = 0;
-            } else {
-                message = text("Lives have been sent");
-            }
+        [this, accept](float) {
+            const std::string message = accept ? livesText(granted_) : text("Lives have been sent");
+            granted_ = 0;
             successDialog_ = engine::RefPtr<KZDialog>(
                 KZDialog::create(text("Tips").c_str(), message, KZDialog::kButtonOK, this));
             if (successDialog_) {
                 SHUI::SHDialogQueue::shareQueue()->insertDialog(successDialog_.get(), 0);
             }
             BRUtility::hideActivity();
-            shared->updateGameData();
         },
         kAnswerKey, 0.0f);
 }

@@ -18,7 +18,8 @@ class KZDialog;
 
 // Where the player acts on what the friends' lives polls found: accepts the lives friends sent
 // or sends lives to the friends who asked, for the ticked entries of the list, in one request.
-// Closing the dialog cancels a request still running.
+// Closing the dialog cancels a send still running; an accept still running goes on without the
+// dialog, and its answer still adds the granted lives.
 class KZASLivesDlg : public SHUI::SHDialogBase,
                      public DDFacebookDelegate,
                      public KZDialogDelegate,
@@ -40,7 +41,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    // Leaving for good cancels a request still running.
+    // Leaving for good cancels a send still running and lets an accept finish on its own.
     void cleanup() override;
 
     KZAcceptLivesTableLayer* getList() const { return list_; }
@@ -64,4 +65,6 @@ private:
     engine::RefPtr<BKInterfaceLife> lives_;
     BKDataSendAskLife request_;
     unsigned granted_ = 0;
+    // An accept was sent and has not answered yet.
+    bool accepting_ = false;
 };

@@ -277,11 +277,9 @@ TEST_F(KZLivesDialogsTest, SendingLivesChangesNoStockAndAFailureKeepsEverything)
     shared->StopLifeSchedule();
 }
 
-TEST_F(KZLivesDialogsTest, ADialogClosedWhileItsRequestRunsHearsNothingOfIt) {
-    store(SHStoredKeys::kLives, 1);
-    granted_ = 3;
+TEST_F(KZLivesDialogsTest, ADialogClosedWhileItsSendRunsHearsNothingOfIt) {
     delayMs_ = 300;
-    BKDataShare::shareData()->getLifeReceives() = listOf({friendOf(12, "Asa", 0)});
+    BKDataShare::shareData()->getLifeRequests() = listOf({friendOf(12, "Asa", 0)});
     KZASLivesDlg* dialog = open(KZASLivesDlg::create());
     ASSERT_NE(dialog, nullptr);
     dialog->Send(nullptr);
@@ -290,8 +288,32 @@ TEST_F(KZLivesDialogsTest, ADialogClosedWhileItsRequestRunsHearsNothingOfIt) {
     ASSERT_TRUE(answered());
     frames(30);
     EXPECT_EQ(topDialog(), nullptr);
-    EXPECT_EQ(stored(SHStoredKeys::kLives), 1);
-    EXPECT_EQ(BKDataShare::shareData()->getLifeReceives().friends.size(), 1u);
+    EXPECT_EQ(BKDataShare::shareData()->getLifeRequests().friends.size(), 1u);
+}
+
+TEST_F(KZLivesDialogsTest, ADialogClosedWhileItsAcceptRunsStillGetsTheGrantedLivesOnce) {
+    // The server grants gifts only once, so an accept it may have taken must not be dropped.
+    // Logged in first, so that the accept is on its way when the dialog closes.
+    BKDataShare* shared = BKDataShare::shareData();
+    shared->login();
+    ASSERT_TRUE(waitFor([shared] { return !shared->isNeedLogin(); }));
+    store(SHStoredKeys::kLives, 1);
+    granted_ = 3;
+    delayMs_ = 300;
+    shared->getLifeReceives() = listOf({friendOf(12, "Asa", 0)});
+    KZASLivesDlg* dialog = open(KZASLivesDlg::create());
+    ASSERT_NE(dialog, nullptr);
+    dialog->Send(nullptr);
+    frames(2);
+    dialog->OnClose(nullptr);
+    ASSERT_TRUE(answered());
+    frames(30);
+    // No success dialog: the closed dialog hears nothing, but the stock and the list do.
+    EXPECT_EQ(topDialog(), nullptr);
+    EXPECT_EQ(requestsTo("/friend/givelife/accept/v1.0").size(), 1u);
+    EXPECT_EQ(stored(SHStoredKeys::kLives), 4);
+    EXPECT_TRUE(shared->getLifeReceives().friends.empty());
+    shared->StopLifeSchedule();
 }
 
 TEST_F(KZLivesDialogsTest, OutOfLivesTheCountdownTicksUntilTheRefillAddsALife) {
