@@ -308,6 +308,15 @@ void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, st
         if (!startBatch(texture, sdlBlend)) {
             return;
         }
+        // Copies keep the whole quad: cut into parts, SDL's software copies round each part's
+        // corners on their own and the picture moves by a pixel here and there.
+        if (skipsUnseenPixels_ && !plainCopies_ && texture &&
+            cutToVisibleSpans(*texture, vertices + q * 4, spanScratch_)) {
+            for (std::size_t part = 0; part < spanScratch_.size(); part += 4) {
+                addQuad(spanScratch_.data() + part);
+            }
+            continue;
+        }
         addQuad(quad);
     }
 }

@@ -116,6 +116,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> clipScratch_;
+    std::vector<Vertex> spanScratch_;
 
     // What applyTextureState set last, on which texture; forgotten whenever a texture is made,
     // as the new one may take the address of one that is gone.
