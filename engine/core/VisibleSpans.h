@@ -15,7 +15,7 @@ namespace engine {
 // Empty when the runs would save little over the visible box.
 class VisibleSpans {
 public:
-    static constexpr int kBand = 8;
+    static constexpr int kBand = 16;
 
     static std::vector<TexelBox> find(const std::vector<std::uint8_t>& rgba, int width, int height,
                                       const TexelBox& visibleBox);

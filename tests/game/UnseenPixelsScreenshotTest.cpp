@@ -17,9 +17,9 @@ namespace {
 
 // The renderer's pixel savings (invisible quads dropped, quads cut to their texture's visible
 // box, opaque pictures copied without blending, and on a GPU mostly transparent pictures cut into
-// their visible spans) against drawing every quad whole and blended, on the same frames of a
-// fight: the pictures must not differ in a single pixel, on the software renderer and on a GPU
-// one (run under a virtual display; skipped where there is none).
+// their visible spans and small ones sharing atlas pages) against drawing every quad whole and
+// blended, on the same frames of a fight: the pictures must not differ in a single pixel, on the
+// software renderer and on a GPU one (run under a virtual display; skipped where there is none).
 class UnseenPixelsScreenshotTest : public gametest::GameSceneFixture,
                                    public ::testing::WithParamInterface<bool> {
 protected:
@@ -52,6 +52,9 @@ protected:
     Drawn draw(bool skipsUnseenPixels) {
         engine::SdlRenderer& renderer = this->renderer();
         renderer.setSkipsUnseenPixels(skipsUnseenPixels);
+        // The reference also gives every picture a device texture of its own.
+        renderer.setSharesPages(skipsUnseenPixels && gpu_);
+        renderer.invalidateTextures();
         const engine::SdlRenderer::Statistics before = renderer.getStatistics();
         engine::Director& director = engine::Director::getInstance();
         director.setRenderer(&renderer);
