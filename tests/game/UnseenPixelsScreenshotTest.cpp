@@ -16,10 +16,11 @@
 namespace {
 
 // The renderer's pixel savings (invisible quads dropped, quads cut to their texture's visible
-// box, opaque pictures copied without blending, and on a GPU mostly transparent pictures cut into
-// their visible spans and small ones sharing atlas pages) against drawing every quad whole and
-// blended, on the same frames of a fight: the pictures must not differ in a single pixel, on the
-// software renderer and on a GPU one (run under a virtual display; skipped where there is none).
+// box, opaque pictures copied without blending and, in software, kept in the target's own pixel
+// format; on a GPU, mostly transparent pictures cut into their visible spans and small ones
+// sharing atlas pages) against drawing every quad whole and blended, on the same frames of a
+// fight: the pictures must not differ in a single pixel, on the software renderer and on a GPU
+// one (run under a virtual display; skipped where there is none).
 class UnseenPixelsScreenshotTest : public gametest::GameSceneFixture,
                                    public ::testing::WithParamInterface<bool> {
 protected:
@@ -52,8 +53,11 @@ protected:
     Drawn draw(bool skipsUnseenPixels) {
         engine::SdlRenderer& renderer = this->renderer();
         renderer.setSkipsUnseenPixels(skipsUnseenPixels);
-        // The reference also gives every picture a device texture of its own.
+        // The reference also gives every picture a device texture of its own, in the format the
+        // pictures are decoded to.
         renderer.setSharesPages(skipsUnseenPixels && gpu_);
+        renderer.setOpaqueFormat(skipsUnseenPixels ? software_->getPixelFormat()
+                                                   : Uint32{SDL_PIXELFORMAT_RGBA32});
         renderer.invalidateTextures();
         const engine::SdlRenderer::Statistics before = renderer.getStatistics();
         engine::Director& director = engine::Director::getInstance();

@@ -23,6 +23,7 @@ public:
 
     SdlRenderer& getRenderer() { return *renderer_; }
     int getWidth() const { return width_; }
+    Uint32 getPixelFormat() const { return surface_->format->format; }
     int getHeight() const { return height_; }
 
     // A pixel of the current frame, origin top left; transparent black outside the frame.

@@ -110,6 +110,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
         plainCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         sharesPages_ = !plainCopies_;
     }
+    SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    if (plainCopies_ && window) {
+        // The software renderer draws into the window's own surface.
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+            opaqueFormat_ = surface->format->format;
+        }
+    }
     if (renderer_) {
         atlas_ = std::make_unique<SdlTextureAtlas>(renderer_);
         state_->atlas = atlas_.get();
@@ -191,15 +198,8 @@ const SdlRenderer::DeviceView* SdlRenderer::deviceTexture(const Texture2D* textu
                                  static_cast<float>(texture->getPixelsHigh()) / page};
         fresh->atlasPage = placement.pageIndex;
     } else {
-        SDL_Texture* created =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              texture->getPixelsWide(), texture->getPixelsHigh());
-        if (!created || SDL_UpdateTexture(created, nullptr, texture->getPixels().data(),
-                                          texture->getPixelsWide() * 4) != 0) {
-            logError(std::string("SdlRenderer: cannot upload a texture: ") + SDL_GetError());
-            if (created) {
-                SDL_DestroyTexture(created);
-            }
+        SDL_Texture* created = uploadOwnTexture(*texture);
+        if (!created) {
             delete fresh;
             return nullptr;
         }
@@ -219,6 +219,34 @@ const SdlRenderer::DeviceView* SdlRenderer::deviceTexture(const Texture2D* textu
         delete old;
     });
     return &fresh->view;
+}
+
+SDL_Texture* SdlRenderer::uploadOwnTexture(const Texture2D& texture) {
+    const int wide = texture.getPixelsWide();
+    const int high = texture.getPixelsHigh();
+    const Uint32 format =
+        texture.isOpaque() && plainCopies_ ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_RGBA32};
+    SDL_Texture* created =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, wide, high);
+    const void* pixels = texture.getPixels().data();
+    int pitch = wide * 4;
+    if (created && format != SDL_PIXELFORMAT_RGBA32) {
+        pitch = wide * SDL_BYTESPERPIXEL(format);
+        conversionScratch_.resize(static_cast<std::size_t>(pitch) * high);
+        if (SDL_ConvertPixels(wide, high, SDL_PIXELFORMAT_RGBA32, pixels, wide * 4, format,
+                              conversionScratch_.data(), pitch) != 0) {
+            pitch = 0;
+        }
+        pixels = conversionScratch_.data();
+    }
+    if (!created || pitch == 0 || SDL_UpdateTexture(created, nullptr, pixels, pitch) != 0) {
+        logError(std::string("SdlRenderer: cannot upload a texture: ") + SDL_GetError());
+        if (created) {
+            SDL_DestroyTexture(created);
+        }
+        return nullptr;
+    }
+    return created;
 }
 
 void SdlRenderer::invalidateTextures() {

@@ -57,6 +57,11 @@ public:
     // batch together. On by default for GPU renderers, which pay for every change of texture;
     // takes effect for textures uploaded afterwards.
     void setSharesPages(bool enabled) { sharesPages_ = enabled; }
+    // The pixel format of the surface the software renderer draws into: opaque pictures are
+    // uploaded in it, so that SDL copies their rows (scaled or not) instead of converting every
+    // pixel, which costs several times as much. Found by itself for a window; an off-screen
+    // target tells it. Takes effect for textures uploaded afterwards.
+    void setOpaqueFormat(Uint32 format) { opaqueFormat_ = format; }
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
@@ -95,6 +100,8 @@ public:
 
 private:
     const DeviceView* deviceTexture(const Texture2D* texture);
+    // A device texture of the picture's own; null when the device cannot take it.
+    SDL_Texture* uploadOwnTexture(const Texture2D& texture);
     // Makes the batch one of this texture and blend, flushing a different one; false when the
     // texture cannot be uploaded.
     bool startBatch(const Texture2D* texture, SDL_BlendMode blend);
@@ -120,6 +127,8 @@ private:
     bool plainCopies_ = false;
     bool skipsUnseenPixels_ = true;
     bool sharesPages_ = false;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
+    std::vector<std::uint8_t> conversionScratch_;
     std::unique_ptr<SdlTextureAtlas> atlas_;
 
     Size designSize_;

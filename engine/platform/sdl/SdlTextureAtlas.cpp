@@ -25,9 +25,10 @@ SdlTextureAtlas::SdlTextureAtlas(SDL_Renderer* renderer)
         info.max_texture_height > 0) {
         pageSize_ = std::min({pageSize_, info.max_texture_width, info.max_texture_height});
     }
-    // A quarter of a page at most: larger pictures (backgrounds, full-screen overlays) are drawn
-    // once or twice a frame and would crowd out the many small ones.
-    largestSide_ = pageSize_ / 4 - 2 * kBorder;
+    // Half a page at most: a background, an overlay or a sheet of frames shares a page with
+    // three more, and the few larger pictures (a picture twice the screen's width) keep their
+    // own.
+    largestSide_ = pageSize_ / 2 - 2 * kBorder;
 }
 
 SdlTextureAtlas::~SdlTextureAtlas() {
