@@ -14,4 +14,4 @@ cmake --build "$build" --target bench_bunnymark >/dev/null
 
 export BUNNYMARK_CPUS="${BUNNYMARK_CPUS:-3}"
 export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
-exec "$root/bench/with-xvfb.sh" "$build/bench/bunnymark/bench_bunnymark" "$@"
+exec "$root/tools/with-xvfb.sh" "$build/bench/bunnymark/bench_bunnymark" "$@"

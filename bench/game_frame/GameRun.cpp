@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -114,6 +115,8 @@ RunResult playLevel(engine::SdlWindow& window, const RunSettings& settings) {
     director.setRenderer(&renderer);
     const std::size_t zombiesBefore = layer.getLiveZombies().size();
     const double pixelsBefore = renderer.getStatistics().pixelsFilled;
+    const std::uint64_t callsBefore =
+        renderer.getStatistics().geometryCalls + renderer.getStatistics().copyCalls;
     RunResult result;
     timeFrames(
         settings,
@@ -125,11 +128,15 @@ RunResult playLevel(engine::SdlWindow& window, const RunSettings& settings) {
     const double framesDrawn = settings.warmupFrames + settings.measuredFrames;
     const double screens = (renderer.getStatistics().pixelsFilled - pixelsBefore) / framesDrawn /
                            (frame.width * frame.height);
-    char field[160];
+    const double calls = static_cast<double>(renderer.getStatistics().geometryCalls +
+                                             renderer.getStatistics().copyCalls - callsBefore) /
+                         framesDrawn;
+    char field[200];
     std::snprintf(field, sizeof field,
                   "; %zu of the wave's zombies out at the start, %zu at the end, %d killed; %.2f "
-                  "screens filled a frame",
-                  zombiesBefore, layer.getLiveZombies().size(), layer.getKilledCount(), screens);
+                  "screens filled and %.1f draw calls a frame",
+                  zombiesBefore, layer.getLiveZombies().size(), layer.getKilledCount(), screens,
+                  calls);
     result.info = field;
     if (!settings.snapshotPath.empty()) {
         renderer.setPresentsFrames(false);

@@ -10,4 +10,4 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/default}
 cmake --build "$build" --target bench_game_frame >/dev/null
-exec "$root/bench/with-xvfb.sh" "$build/bench/game_frame/bench_game_frame" "$@"
+exec "$root/tools/with-xvfb.sh" "$build/bench/game_frame/bench_game_frame" "$@"

@@ -40,6 +40,63 @@ Vertex pointAt(const Vertex* quad, float s, float t) {
     return out;
 }
 
+// How an upright quad of one colour samples its texture: the texture axes each follow one of its
+// sides. False for any other quad.
+bool followsTextureAxes(const Vertex* quad) {
+    const Vertex& bl = quad[0];
+    const Vertex& br = quad[1];
+    const Vertex& tl = quad[2];
+    const Vertex& tr = quad[3];
+    const Color4B& color = bl.color;
+    if (!(br.color == color && tl.color == color && tr.color == color)) {
+        return false;
+    }
+    // Only upright quads: a rasteriser interpolates texture coordinates from the corners, and
+    // along a slanted edge cut corners make it pick the neighbouring texel at a few pixels.
+    const bool upright = bl.y == br.y && tl.y == tr.y && bl.x == tl.x && br.x == tr.x;
+    return upright && near(tr.u, br.u + tl.u - bl.u) && near(tr.v, br.v + tl.v - bl.v) &&
+           ((bl.v == br.v && bl.u == tl.u) || (bl.u == br.u && bl.v == tl.v));
+}
+
+// The part of the quad, as parameters s (bottom-left to bottom-right) and t (bottom-left to
+// top-left), that samples the texels of box.
+bool sampledPart(const Texture2D& texture, const Vertex* quad, const TexelBox& box, float& s0,
+                 float& s1, float& t0, float& t1) {
+    const auto wide = static_cast<float>(texture.getPixelsWide());
+    const auto high = static_cast<float>(texture.getPixelsHigh());
+    const float lowU = static_cast<float>(box.left) / wide;
+    const float highU = static_cast<float>(box.right) / wide;
+    const float lowV = static_cast<float>(box.top) / high;
+    const float highV = static_cast<float>(box.bottom) / high;
+    const Vertex& bl = quad[0];
+    const Vertex& br = quad[1];
+    const Vertex& tl = quad[2];
+    if (bl.v == br.v && bl.u == tl.u) {
+        return parameterRange(bl.u, br.u, lowU, highU, s0, s1) &&
+               parameterRange(bl.v, tl.v, lowV, highV, t0, t1);
+    }
+    return parameterRange(bl.v, br.v, lowV, highV, s0, s1) &&
+           parameterRange(bl.u, tl.u, lowU, highU, t0, t1);
+}
+
+void writePart(const Vertex* quad, float s0, float s1, float t0, float t1, Vertex* out) {
+    out[0] = pointAt(quad, s0, t0);
+    out[1] = pointAt(quad, s1, t0);
+    out[2] = pointAt(quad, s0, t1);
+    out[3] = pointAt(quad, s1, t1);
+}
+
+bool showsWholeTexture(const Vertex* quad) {
+    float lowU = 1.0f, highU = 0.0f, lowV = 1.0f, highV = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        lowU = std::min(lowU, quad[i].u);
+        highU = std::max(highU, quad[i].u);
+        lowV = std::min(lowV, quad[i].v);
+        highV = std::max(highV, quad[i].v);
+    }
+    return lowU == 0.0f && highU == 1.0f && lowV == 0.0f && highV == 1.0f;
+}
+
 }  // namespace
 
 bool isInvisible(const Vertex* corners, std::size_t count) {
@@ -56,38 +113,13 @@ QuadCrop cropToVisibleBox(const Texture2D& texture, const Vertex* quad, Vertex* 
     if (box.left <= 1 && box.top <= 1 && box.right >= wide - 1 && box.bottom >= high - 1) {
         return QuadCrop::Whole;
     }
-    const Vertex& bl = quad[0];
-    const Vertex& br = quad[1];
-    const Vertex& tl = quad[2];
-    const Vertex& tr = quad[3];
-    const Color4B& color = bl.color;
-    if (!(br.color == color && tl.color == color && tr.color == color)) {
+    if (!followsTextureAxes(quad)) {
         return QuadCrop::Whole;
     }
-    // Only upright quads: a rasteriser interpolates texture coordinates from the corners, and
-    // along a slanted edge cut corners make it pick the neighbouring texel at a few pixels.
-    const bool upright = bl.y == br.y && tl.y == tr.y && bl.x == tl.x && br.x == tr.x;
-    if (!upright || !near(tr.u, br.u + tl.u - bl.u) || !near(tr.v, br.v + tl.v - bl.v)) {
-        return QuadCrop::Whole;
-    }
-    const float low_u = static_cast<float>(std::max(0, box.left - 1)) / static_cast<float>(wide);
-    const float high_u =
-        static_cast<float>(std::min(wide, box.right + 1)) / static_cast<float>(wide);
-    const float low_v = static_cast<float>(std::max(0, box.top - 1)) / static_cast<float>(high);
-    const float high_v =
-        static_cast<float>(std::min(high, box.bottom + 1)) / static_cast<float>(high);
-    // s runs from the bottom-left corner to the bottom-right one, t to the top-left one; each
-    // texture axis must follow one of them alone.
+    const TexelBox widened{std::max(0, box.left - 1), std::max(0, box.top - 1),
+                           std::min(wide, box.right + 1), std::min(high, box.bottom + 1)};
     float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
-    bool mapped = false;
-    if (bl.v == br.v && bl.u == tl.u) {
-        mapped = parameterRange(bl.u, br.u, low_u, high_u, s0, s1) &&
-                 parameterRange(bl.v, tl.v, low_v, high_v, t0, t1);
-    } else if (bl.u == br.u && bl.v == tl.v) {
-        mapped = parameterRange(bl.v, br.v, low_v, high_v, s0, s1) &&
-                 parameterRange(bl.u, tl.u, low_u, high_u, t0, t1);
-    }
-    if (!mapped) {
+    if (!sampledPart(texture, quad, widened, s0, s1, t0, t1)) {
         return QuadCrop::Whole;
     }
     if (s0 >= s1 || t0 >= t1) {
@@ -96,11 +128,24 @@ QuadCrop cropToVisibleBox(const Texture2D& texture, const Vertex* quad, Vertex* 
     if (s0 == 0.0f && s1 == 1.0f && t0 == 0.0f && t1 == 1.0f) {
         return QuadCrop::Whole;
     }
-    out[0] = pointAt(quad, s0, t0);
-    out[1] = pointAt(quad, s1, t0);
-    out[2] = pointAt(quad, s0, t1);
-    out[3] = pointAt(quad, s1, t1);
+    writePart(quad, s0, s1, t0, t1, out);
     return QuadCrop::Cropped;
+}
+
+bool cutToVisibleSpans(const Texture2D& texture, const Vertex* quad, std::vector<Vertex>& out) {
+    out.clear();
+    const std::vector<TexelBox>& spans = texture.getVisibleSpans();
+    if (spans.empty() || !showsWholeTexture(quad) || !followsTextureAxes(quad)) {
+        return false;
+    }
+    for (const TexelBox& span : spans) {
+        float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
+        if (sampledPart(texture, quad, span, s0, s1, t0, t1) && s0 < s1 && t0 < t1) {
+            out.resize(out.size() + 4);
+            writePart(quad, s0, s1, t0, t1, out.data() + out.size() - 4);
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/Renderer.h"
 
@@ -20,6 +21,11 @@ enum class QuadCrop {
 // neighbours. Only upright quads of one colour whose texture axes run along their sides (as they
 // are, or turned a quarter as packed frames are) are cut; anything else is Whole.
 QuadCrop cropToVisibleBox(const Texture2D& texture, const Vertex* quad, Vertex* out);
+
+// Cuts a quad that shows a whole texture into one quad (four corners in out) for each of the
+// texture's visible spans that it shows. False, with out empty, when the texture has no spans or
+// the quad is not one that cropToVisibleBox would cut.
+bool cutToVisibleSpans(const Texture2D& texture, const Vertex* quad, std::vector<Vertex>& out);
 
 // Whether every corner is fully transparent: such a shape changes no pixel in either blend mode.
 bool isInvisible(const Vertex* corners, std::size_t count);

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/ContentScale.h"
+#include "engine/core/VisibleSpans.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,8 @@ Texture2D* Texture2D::createWithPixels(std::vector<std::uint8_t> rgba, int width
     texture->height_ = height;
     texture->uniqueId_ = nextTextureId.fetch_add(1);
     measureAlpha(texture->pixels_, width, height, texture->visibleBox_, texture->opaque_);
+    texture->visibleSpans_ =
+        VisibleSpans::find(texture->pixels_, width, height, texture->visibleBox_);
     texture->autorelease();
     return texture;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/core/TexelBox.h"
 
 namespace engine {
 
@@ -31,11 +32,11 @@ public:
     // The smallest rectangle of texels, in pixels from the top left, outside which every texel
     // is fully transparent: renderers draw only this part of a quad. Empty for a picture that
     // is transparent throughout.
-    struct TexelBox {
-        int left = 0, top = 0, right = 0, bottom = 0;
-        bool isEmpty() const { return right <= left || bottom <= top; }
-    };
+    using TexelBox = engine::TexelBox;
     const TexelBox& getVisibleBox() const { return visibleBox_; }
+    // For large pictures that are mostly transparent inside that box too: disjoint parts of it
+    // outside which every texel is transparent (see VisibleSpans). Empty otherwise.
+    const std::vector<TexelBox>& getVisibleSpans() const { return visibleSpans_; }
     // Every texel fully opaque: drawn at full opacity it needs no blending.
     bool isOpaque() const { return opaque_; }
     // Distinct for every texture of the process; renderers batch and cache by it.
@@ -56,6 +57,7 @@ private:
     float pixelsPerPoint_ = 0.0f;
     // Found once, when the pixels arrive: they never change afterwards.
     TexelBox visibleBox_;
+    std::vector<TexelBox> visibleSpans_;
     bool opaque_ = false;
     std::uint64_t uniqueId_ = 0;
     void* backendHandle_ = nullptr;

@@ -208,7 +208,49 @@ TEST(PlatformRendererBatching, MergesRunsOfOneTextureAndBlendIntoOneCall) {
     renderer.drawQuads(nullptr, quads.data(), 1, BlendMode::Additive);
     renderer.endFrame();
     EXPECT_EQ(renderer.getStatistics().geometryCalls, 5u);
-    EXPECT_EQ(renderer.getStatistics().textureUploads, 2u);
+    // The two pictures and the white texel plain colour is drawn with.
+    EXPECT_EQ(renderer.getStatistics().textureUploads, 3u);
+}
+
+TEST(PlatformRendererBatching, PicturesOnSharedPagesBatchTogetherAndLookAsOnTheirOwn) {
+    AutoreleasePool pool;
+    // One picture outlives the renderer that placed it on a page; the other dies before it.
+    RefPtr<Texture2D> survivor;
+    auto draw = [&survivor](bool sharesPages, std::vector<Color4B>& frame) {
+        auto target = SdlOffscreenTarget::create(40, 10);
+        ASSERT_NE(target, nullptr);
+        SdlRenderer& renderer = target->getRenderer();
+        renderer.setPlainCopies(false);
+        renderer.setSharesPages(sharesPages);
+        // Edge texels that differ from their neighbours: a sampler that strays past an edge
+        // onto the page shows it.
+        RefPtr<Texture2D> a =
+            testing::ScreenshotFixture::textureOf(2, 2, {kRed, kGreen, kBlue, kWhite});
+        RefPtr<Texture2D> b = testing::ScreenshotFixture::textureOf(2, 1, {kGreen, kBlue});
+        renderer.beginFrame(kClear);
+        renderer.drawQuads(a, testing::ScreenshotFixture::quad(Rect(0, 0, 10, 10)).data(), 1,
+                           BlendMode::Normal);
+        renderer.drawQuads(b, testing::ScreenshotFixture::quad(Rect(10, 0, 10, 10)).data(), 1,
+                           BlendMode::Normal);
+        renderer.drawQuads(
+            a, testing::ScreenshotFixture::quad(Rect(20, 0, 10, 10), kWhite, 90.0f).data(), 1,
+            BlendMode::Normal);
+        renderer.drawQuads(nullptr,
+                           testing::ScreenshotFixture::quad(Rect(30, 0, 10, 10), kBlue).data(), 1,
+                           BlendMode::Normal);
+        renderer.flush();
+        EXPECT_EQ(renderer.getStatistics().geometryCalls, sharesPages ? 1u : 4u);
+        frame = target->readFrame();
+        survivor = a;
+    };
+    std::vector<Color4B> own;
+    std::vector<Color4B> shared;
+    draw(false, own);
+    draw(true, shared);
+    ASSERT_EQ(own.size(), shared.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        EXPECT_TRUE(own[i] == shared[i]) << "pixel " << i % 40 << "," << i / 40;
+    }
 }
 
 TEST(PlatformRendererTextures, UploadsOncePerResetAndSurvivesEitherDyingFirst) {

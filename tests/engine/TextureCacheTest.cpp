@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,68 @@ TEST(Texture2DAlpha, FindsTheVisibleBoxAndWhetherEveryTexelIsOpaque) {
                       std::vector<int>({c.box.left, c.box.top, c.box.right, c.box.bottom}));
         }
         EXPECT_EQ(texture->isOpaque(), c.opaque);
+    }
+}
+
+TEST(Texture2DAlpha, CutsMostlyTransparentPicturesIntoDisjointSpansHoldingEveryVisibleTexel) {
+    AutoreleasePool pool;
+    struct Case {
+        const char* picture;
+        int width, height;
+        // Texels that show, as boxes.
+        std::vector<Texture2D::TexelBox> shown;
+        bool spans;
+    };
+    const Case cases[] = {
+        // Two specks in opposite corners and a ring of dust: the box is the whole picture.
+        {"specks and a ring",
+         200,
+         150,
+         {{0, 0, 1, 1},
+          {199, 149, 200, 150},
+          {60, 40, 140, 44},
+          {60, 100, 140, 104},
+          {60, 44, 63, 100},
+          {137, 44, 140, 100}},
+         true},
+        // Runs that end on a band's edge and touch across it.
+        {"touching bands", 160, 160, {{0, 5, 40, 11}, {3, 11, 9, 30}, {100, 0, 101, 160}}, true},
+        {"nearly full", 200, 150, {{0, 0, 200, 140}}, false},
+        {"too small to be worth it", 100, 100, {{0, 0, 1, 1}, {99, 99, 100, 100}}, false},
+        {"empty", 200, 150, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(c.width) * c.height * 4, 0);
+        auto alphaAt = [&](int x, int y) -> std::uint8_t& {
+            return rgba[(static_cast<std::size_t>(y) * c.width + x) * 4 + 3];
+        };
+        for (const Texture2D::TexelBox& box : c.shown) {
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) {
+                    alphaAt(x, y) = 1;
+                }
+            }
+        }
+        const Texture2D* texture = Texture2D::createWithPixels(rgba, c.width, c.height);
+        ASSERT_NE(texture, nullptr);
+        const std::vector<Texture2D::TexelBox>& spans = texture->getVisibleSpans();
+        ASSERT_EQ(!spans.empty(), c.spans) << c.picture;
+        if (spans.empty()) {
+            continue;
+        }
+        int spanTexels = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const auto holding = std::count_if(spans.begin(), spans.end(), [&](const auto& s) {
+                    return x >= s.left && x < s.right && y >= s.top && y < s.bottom;
+                });
+                ASSERT_LE(holding, 1) << c.picture << ": spans overlap at " << x << "," << y;
+                ASSERT_TRUE(holding == 1 || alphaAt(x, y) == 0)
+                    << c.picture << ": " << x << "," << y << " shows outside every span";
+                spanTexels += static_cast<int>(holding);
+            }
+        }
+        EXPECT_LT(spanTexels, texture->getVisibleBox().area() / 2) << c.picture;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/GameCombat.h"
 #include "Classes/GameLayer.h"
 #include "GameSceneFixture.h"
+#include "GpuScreen.h"
 #include "LevelFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -15,15 +16,32 @@
 namespace {
 
 // The renderer's pixel savings (invisible quads dropped, quads cut to their texture's visible
-// box, opaque pictures copied without blending) against drawing every quad whole and blended,
-// on the same frames of a fight: the pictures must not differ in a single pixel.
-class UnseenPixelsScreenshotTest : public gametest::GameSceneFixture {
+// box, opaque pictures copied without blending, and on a GPU mostly transparent pictures cut into
+// their visible spans and small ones sharing atlas pages) against drawing every quad whole and
+// blended, on the same frames of a fight: the pictures must not differ in a single pixel, on the
+// software renderer and on a GPU one (run under a virtual display; skipped where there is none).
+class UnseenPixelsScreenshotTest : public gametest::GameSceneFixture,
+                                   public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        target_ = openScreen();
-        ASSERT_NE(target_, nullptr);
+        software_ = openScreen();
+        ASSERT_NE(software_, nullptr);
+        if (GetParam()) {
+            std::string whyNot;
+            gpu_ = gametest::GpuScreen::open(960, 640, whyNot);
+            if (!gpu_) {
+                GTEST_SKIP() << whyNot;
+            }
+        }
     }
     void TearDown() override { engine::Director::getInstance().setRenderer(nullptr); }
+
+    engine::SdlRenderer& renderer() {
+        return gpu_ ? gpu_->getRenderer() : software_->getRenderer();
+    }
+    std::vector<engine::Color4B> readFrame() {
+        return gpu_ ? gpu_->readFrame() : software_->readFrame();
+    }
 
     struct Drawn {
         std::vector<engine::Color4B> pixels;
@@ -32,14 +50,17 @@ protected:
 
     // One frame of no time, so that drawing it again shows the same scene.
     Drawn draw(bool skipsUnseenPixels) {
-        engine::SdlRenderer& renderer = target_->getRenderer();
+        engine::SdlRenderer& renderer = this->renderer();
         renderer.setSkipsUnseenPixels(skipsUnseenPixels);
+        // The reference also gives every picture a device texture of its own.
+        renderer.setSharesPages(skipsUnseenPixels && gpu_);
+        renderer.invalidateTextures();
         const engine::SdlRenderer::Statistics before = renderer.getStatistics();
         engine::Director& director = engine::Director::getInstance();
         director.setRenderer(&renderer);
         frames(1, 0.0f);
         director.setRenderer(nullptr);
-        Drawn drawn{target_->readFrame(), renderer.getStatistics()};
+        Drawn drawn{readFrame(), renderer.getStatistics()};
         drawn.statistics.pixelsFilled -= before.pixelsFilled;
         drawn.statistics.skippedShapes -= before.skippedShapes;
         return drawn;
@@ -48,6 +69,7 @@ protected:
     void expectSamePicture(const char* moment) {
         const Drawn reference = draw(false);
         const Drawn saving = draw(true);
+        ASSERT_EQ(reference.pixels.size(), 960u * 640u);
         ASSERT_EQ(reference.pixels.size(), saving.pixels.size());
         int differing = 0;
         for (std::size_t i = 0; i < reference.pixels.size(); ++i) {
@@ -60,10 +82,14 @@ protected:
             << moment;
     }
 
-    std::unique_ptr<engine::SdlOffscreenTarget> target_;
+    std::unique_ptr<engine::SdlOffscreenTarget> software_;
+    std::unique_ptr<gametest::GpuScreen> gpu_;
 };
 
-TEST_F(UnseenPixelsScreenshotTest, AFightLooksTheSameWithTheSavingsAsWithout) {
+INSTANTIATE_TEST_SUITE_P(Renderers, UnseenPixelsScreenshotTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Gpu" : "Software"; });
+
+TEST_P(UnseenPixelsScreenshotTest, AFightLooksTheSameWithTheSavingsAsWithout) {
     if (!engine::FileUtils::getInstance()->isFileExist("zhangAi_1_1.png")) {
         GTEST_SKIP() << "the art is not built";
     }

@@ -9,15 +9,18 @@
 #include "engine/base/Log.h"
 #include "engine/core/QuadCrop.h"
 #include "engine/core/Texture2D.h"
+#include "engine/platform/sdl/SdlTextureAtlas.h"
 
 namespace engine {
 namespace {
 
-// What a texture's back-end slot holds for this renderer.
+// What a texture's back-end slot holds for this renderer: a device texture of its own, or its
+// place on a shared atlas page.
 struct DeviceCopy {
     std::shared_ptr<SdlRenderer::DeviceState> owner;
     std::uint64_t generation = 0;
-    SDL_Texture* texture = nullptr;
+    SdlRenderer::DeviceView view;
+    int atlasPage = -1;
 };
 
 SDL_BlendMode toSdlBlend(BlendMode blend) {
@@ -105,11 +108,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     SDL_RendererInfo info;
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         plainCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        sharesPages_ = !plainCopies_;
     }
+    if (renderer_) {
+        atlas_ = std::make_unique<SdlTextureAtlas>(renderer_);
+        state_->atlas = atlas_.get();
+    }
+    const std::uint8_t white[] = {255, 255, 255, 255};
+    whitePicture_ = Texture2D::createWithPixels(std::vector<std::uint8_t>(white, white + 4), 1, 1);
 }
 
 SdlRenderer::~SdlRenderer() {
     state_->alive = false;
+    // Pages belong to the SDL renderer and go before it.
+    state_->atlas = nullptr;
+    atlas_.reset();
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
     }
@@ -155,76 +168,79 @@ SDL_Vertex SdlRenderer::toSdlVertex(const Vertex& vertex) const {
     SDL_Vertex out;
     out.position = toPixels(vertex.x, vertex.y);
     out.color = SDL_Color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
-    out.tex_coord = SDL_FPoint{vertex.u, vertex.v};
+    out.tex_coord = SDL_FPoint{batchView_.left + vertex.u * batchView_.wide,
+                               batchView_.top + vertex.v * batchView_.high};
     return out;
 }
 
-SDL_Texture* SdlRenderer::deviceTexture(const Texture2D* texture) {
+const SdlRenderer::DeviceView* SdlRenderer::deviceTexture(const Texture2D* texture) {
     auto* copy = static_cast<DeviceCopy*>(texture->getBackendHandle());
     if (copy && copy->owner == state_ && copy->generation == state_->generation) {
-        return copy->texture;
+        return &copy->view;
     }
-    SDL_Texture* created =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          texture->getPixelsWide(), texture->getPixelsHigh());
-    if (!created || SDL_UpdateTexture(created, nullptr, texture->getPixels().data(),
-                                      texture->getPixelsWide() * 4) != 0) {
-        logError(std::string("SdlRenderer: cannot upload a texture: ") + SDL_GetError());
-        if (created) {
-            SDL_DestroyTexture(created);
+    auto* fresh = new DeviceCopy{state_, state_->generation, {}, -1};
+    SdlTextureAtlas::Placement placement;
+    if (sharesPages_ && atlas_ && atlas_->place(*texture, placement)) {
+        const auto page = static_cast<float>(atlas_->getPageSize());
+        fresh->view = DeviceView{placement.page,
+                                 placement.x,
+                                 placement.y,
+                                 static_cast<float>(placement.x) / page,
+                                 static_cast<float>(placement.y) / page,
+                                 static_cast<float>(texture->getPixelsWide()) / page,
+                                 static_cast<float>(texture->getPixelsHigh()) / page};
+        fresh->atlasPage = placement.pageIndex;
+    } else {
+        SDL_Texture* created =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              texture->getPixelsWide(), texture->getPixelsHigh());
+        if (!created || SDL_UpdateTexture(created, nullptr, texture->getPixels().data(),
+                                          texture->getPixelsWide() * 4) != 0) {
+            logError(std::string("SdlRenderer: cannot upload a texture: ") + SDL_GetError());
+            if (created) {
+                SDL_DestroyTexture(created);
+            }
+            delete fresh;
+            return nullptr;
         }
-        return nullptr;
+        fresh->view.texture = created;
     }
     ++statistics_.textureUploads;
     appliedTexture_ = nullptr;
-    auto* fresh = new DeviceCopy{state_, state_->generation, created};
     // The slot is a cache of the texture's pixels, not part of its value.
     const_cast<Texture2D*>(texture)->setBackendHandle(fresh, [](void* handle) {
         auto* old = static_cast<DeviceCopy*>(handle);
-        if (old->owner->alive) {
-            SDL_DestroyTexture(old->texture);
+        const DeviceState& owner = *old->owner;
+        if (owner.alive && old->atlasPage < 0) {
+            SDL_DestroyTexture(old->view.texture);
+        } else if (owner.alive && owner.atlas && old->generation == owner.generation) {
+            owner.atlas->release(old->atlasPage);
         }
         delete old;
     });
-    return created;
+    return &fresh->view;
 }
 
 void SdlRenderer::invalidateTextures() {
     flush();
     ++state_->generation;
-}
-
-SDL_Texture* SdlRenderer::whiteTexture() {
-    if (white_ && whiteGeneration_ == state_->generation) {
-        return white_;
-    }
-    if (white_) {
-        SDL_DestroyTexture(white_);
-    }
-    appliedTexture_ = nullptr;
-    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    const std::uint32_t opaqueWhite = 0xffffffffu;
-    if (!white_ || SDL_UpdateTexture(white_, nullptr, &opaqueWhite, 4) != 0) {
-        logError(std::string("SdlRenderer: cannot make the plain-colour texture: ") +
-                 SDL_GetError());
-        return nullptr;
-    }
-    whiteGeneration_ = state_->generation;
-    return white_;
+    // The pages went with the device; their places are forgotten with them.
+    atlas_ = std::make_unique<SdlTextureAtlas>(renderer_);
+    state_->atlas = atlas_.get();
 }
 
 bool SdlRenderer::startBatch(const Texture2D* texture, SDL_BlendMode blend) {
     // Plain colour is drawn with a white texel: SDL's software renderer blends untextured
     // triangles only in the normal mode.
-    SDL_Texture* sdlTexture = texture ? deviceTexture(texture) : whiteTexture();
-    if (!sdlTexture) {
+    const DeviceView* view = deviceTexture(texture ? texture : whitePicture_.get());
+    if (!view) {
         return false;
     }
-    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) {
+    if (!vertices_.empty() && (view->texture != batchSdlTexture_ || blend != batchBlend_)) {
         flush();
     }
-    batchTexture_ = texture;
-    batchSdlTexture_ = sdlTexture;
+    batchSdlTexture_ = view->texture;
+    batchView_ = *view;
     batchBlend_ = blend;
     return true;
 }
@@ -307,6 +323,15 @@ void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, st
         }
         if (!startBatch(texture, sdlBlend)) {
             return;
+        }
+        // Copies keep the whole quad: cut into parts, SDL's software copies round each part's
+        // corners on their own and the picture moves by a pixel here and there.
+        if (skipsUnseenPixels_ && !plainCopies_ && texture &&
+            cutToVisibleSpans(*texture, vertices + q * 4, spanScratch_)) {
+            for (std::size_t part = 0; part < spanScratch_.size(); part += 4) {
+                addQuad(spanScratch_.data() + part);
+            }
+            continue;
         }
         addQuad(quad);
     }
@@ -411,14 +436,14 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad,
         !toWholeTexels(bottomRight.v * high, bottom)) {
         return false;
     }
-    SDL_Texture* sdlTexture = deviceTexture(texture);
-    if (!sdlTexture) {
+    const DeviceView* view = deviceTexture(texture);
+    if (!view) {
         return true;
     }
     flush();
-    const SDL_Rect source{left, top, right - left, bottom - top};
-    applyTextureState(sdlTexture, blend, color);
-    SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+    const SDL_Rect source{view->x + left, view->y + top, right - left, bottom - top};
+    applyTextureState(view->texture, blend, color);
+    SDL_RenderCopyF(renderer_, view->texture, &source, &target);
     ++statistics_.copyCalls;
     statistics_.pixelsFilled += static_cast<double>(target.w) * target.h;
     return true;

@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Texture2D.h"
+#include "engine/platform/sdl/SdlTextureAtlas.h"
 
 namespace engine {
 
@@ -16,6 +19,8 @@ namespace engine {
 // pixels a Texture2D keeps, so a render reset only has to forget them. A frame is bound by the
 // pixels it fills, so quads that cannot change a pixel are dropped, a textured quad is cut to its
 // texture's visible box, and opaque pictures drawn at full opacity are copied without blending.
+// On GPU renderers small and middling textures share atlas pages, so that a frame of many
+// pictures goes out in a few calls.
 class SdlRenderer : public Renderer {
 public:
     // Takes ownership of the SDL renderer.
@@ -48,6 +53,10 @@ public:
     // Whether the pixel savings above apply (on by default). Off, every quad is drawn whole and
     // blended: the reference the savings are checked against, picture by picture.
     void setSkipsUnseenPixels(bool enabled) { skipsUnseenPixels_ = enabled; }
+    // Whether small and middling textures share atlas pages, so that draws of different pictures
+    // batch together. On by default for GPU renderers, which pay for every change of texture;
+    // takes effect for textures uploaded afterwards.
+    void setSharesPages(bool enabled) { sharesPages_ = enabled; }
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
@@ -70,11 +79,22 @@ public:
         SDL_Renderer* renderer = nullptr;
         std::uint64_t generation = 0;
         bool alive = true;
+        SdlTextureAtlas* atlas = nullptr;
+    };
+    // A texture's pixels on the device: its top-left texel on the device texture, and its
+    // coordinates in the device texture's (u' = left + u × wide).
+    struct DeviceView {
+        SDL_Texture* texture = nullptr;
+        int x = 0;
+        int y = 0;
+        float left = 0.0f;
+        float top = 0.0f;
+        float wide = 1.0f;
+        float high = 1.0f;
     };
 
 private:
-    SDL_Texture* deviceTexture(const Texture2D* texture);
-    SDL_Texture* whiteTexture();
+    const DeviceView* deviceTexture(const Texture2D* texture);
     // Makes the batch one of this texture and blend, flushing a different one; false when the
     // texture cannot be uploaded.
     bool startBatch(const Texture2D* texture, SDL_BlendMode blend);
@@ -99,6 +119,8 @@ private:
     bool presentsFrames_ = true;
     bool plainCopies_ = false;
     bool skipsUnseenPixels_ = true;
+    bool sharesPages_ = false;
+    std::unique_ptr<SdlTextureAtlas> atlas_;
 
     Size designSize_;
     Rect viewport_;
@@ -109,13 +131,14 @@ private:
     int targetWide_ = 0;
     int targetHigh_ = 0;
 
-    // The batch being collected; batchTexture_ is null for plain colour, drawn with white_.
-    const Texture2D* batchTexture_ = nullptr;
+    // The batch being collected, on one device texture; plain colour is drawn with a white texel.
     SDL_Texture* batchSdlTexture_ = nullptr;
+    DeviceView batchView_;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> clipScratch_;
+    std::vector<Vertex> spanScratch_;
 
     // What applyTextureState set last, on which texture; forgotten whenever a texture is made,
     // as the new one may take the address of one that is gone.
@@ -123,8 +146,7 @@ private:
     SDL_BlendMode appliedBlend_ = SDL_BLENDMODE_NONE;
     Color4B appliedModulation_;
 
-    SDL_Texture* white_ = nullptr;
-    std::uint64_t whiteGeneration_ = 0;
+    RefPtr<Texture2D> whitePicture_;
     std::vector<SDL_Rect> clips_;
     Statistics statistics_;
 };
