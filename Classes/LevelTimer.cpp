@@ -1,5 +1,7 @@
 #include "Classes/LevelTimer.h"
 
+#include <algorithm>
+
 LevelTimer::LevelTimer(const SpawnSchedule& schedule, LevelTimerListener& listener)
     : schedule_(schedule), listener_(listener) {}
 
@@ -61,20 +63,34 @@ void LevelTimer::runIntro() {
 }
 
 void LevelTimer::runSpawning(int wave, LevelPhase finishing) {
-    const int perWave = schedule_.zombiesPerWave;
-    const int first = wave * perWave;
+    if (orderedWave_ != wave) {
+        orderStarts(wave);
+    }
     // A listener may stop play while zombies start; nothing more starts after that, and play
-    // stays stopped.
-    for (int i = first; i < first + perWave && phase_ != kPhaseStopped; ++i) {
-        const _zombiedata& record = schedule_.scheduled(i);
-        if (tickCount_ == record.spawnTimeMs / 100) {
-            listener_.ZombieBeginMove(record);
+    // stays stopped. A start tick already passed (a negative start time) is never reached.
+    while (nextStart_ < starts_.size() && phase_ != kPhaseStopped &&
+           starts_[nextStart_].tick <= tickCount_) {
+        const Start start = starts_[nextStart_++];
+        if (start.tick == tickCount_) {
+            listener_.ZombieBeginMove(schedule_.scheduled(start.zombie));
         }
     }
     const int lastTick = schedule_.waveDurationMs[static_cast<std::size_t>(wave)] / 100;
     if (tickCount_ == lastTick && phase_ != kPhaseStopped) {
         phase_ = finishing;
     }
+}
+
+void LevelTimer::orderStarts(int wave) {
+    orderedWave_ = wave;
+    nextStart_ = 0;
+    starts_.clear();
+    const int perWave = schedule_.zombiesPerWave;
+    for (int i = wave * perWave; i < (wave + 1) * perWave; ++i) {
+        starts_.push_back({schedule_.scheduled(i).spawnTimeMs / 100, i});
+    }
+    std::stable_sort(starts_.begin(), starts_.end(),
+                     [](const Start& a, const Start& b) { return a.tick < b.tick; });
 }
 
 void LevelTimer::runPause(LevelPhase nextWave) {

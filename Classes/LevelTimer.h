@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Classes/LevelPhase.h"
 #include "Classes/LevelProgress.h"
 #include "Classes/LevelTimerListener.h"
@@ -33,6 +35,8 @@ public:
 private:
     void runIntro();
     void runSpawning(int wave, LevelPhase finishing);
+    // Orders the wave's zombies by the tick they start on, once when the wave opens.
+    void orderStarts(int wave);
     void runPause(LevelPhase nextWave);
     void runLastWaveFinishing(const LevelProgress& progress);
     void runWon();
@@ -43,4 +47,14 @@ private:
     int phase_ = kPhaseIntro;
     // Ticks since the last phase change that reset it.
     int tickCount_ = 0;
+
+    struct Start {
+        int tick;
+        int zombie;
+    };
+    // The running wave's zombies by start tick, in scheduling order within a tick, and the next
+    // one due: a tick looks at the zombies it starts and no others, however long the wave.
+    std::vector<Start> starts_;
+    std::size_t nextStart_ = 0;
+    int orderedWave_ = -1;
 };

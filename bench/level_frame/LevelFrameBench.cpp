@@ -128,11 +128,12 @@ BENCHMARK(RunFrame)
     ->Arg(1000)
     ->Arg(3000)
     ->Iterations(kFramesPerRun)
-    ->Repetitions(3);
+    ->Repetitions(7);
 
 // Prints as usual and keeps the fastest processor time per frame of each field size: other
 // programs on the machine only ever slow a repetition down, and time spent waiting for the
-// processor does not count.
+// processor does not count. The repetitions of all sizes run in shuffled order, so that a busy
+// spell of the machine falls on every size alike rather than on the largest, which runs last.
 class CostReporter : public benchmark::ConsoleReporter {
 public:
     // Without colours the figure is the whole last line, for scripts that read it.
@@ -159,7 +160,11 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     CostReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -149,6 +149,36 @@ TEST(LevelTimer, NothingHappensOncePlayIsStopped) {
     EXPECT_EQ(listener.log.back(), "50: start 0");
 }
 
+// The queue is not ordered by start time: each zombie starts on its own tick all the same,
+// zombies sharing a tick in queue order, and one due before the wave opened never starts.
+TEST(LevelTimer, ZombiesStartOnTheirTicksWhateverTheirOrderInTheQueue) {
+    const int spawnTimes[] = {900, 0, 430, 400, -250, 480, 1000, 300, 0};
+    SpawnSchedule schedule;
+    schedule.totalZombies = 9;
+    schedule.zombiesPerWave = 9;
+    schedule.waveDurationMs = {1000, 0, 0};
+    schedule.spawnQueue.resize(9);
+    for (int i = 0; i < 9; ++i) {
+        auto& record = schedule.spawnQueue[static_cast<std::size_t>(8 - i)];
+        record.hp = i;
+        record.spawnTimeMs = spawnTimes[i];
+    }
+    RecordingListener listener;
+    const auto run = runTimer(
+        schedule, 70,
+        [](int, const RecordingListener&) {
+            return LevelProgress{0, 50};
+        },
+        listener);
+    const std::vector<std::string> starts(run.log.begin() + 4, run.log.end());
+    const std::vector<std::string> expected = {
+        "50: start 1", "50: start 8", "53: start 7", "54: start 2",
+        "54: start 3", "54: start 5", "59: start 0", "60: start 6",
+    };
+    EXPECT_EQ(starts, expected);
+    EXPECT_EQ(run.phaseEnteredAt.at(kPhaseWave1Finishing), 60);
+}
+
 TEST(LevelTimer, AOneMinuteLevelEndsItsSpawningPhasesAtTicks246And198And156) {
     _ZombieInfo marked = gametest::walker(1, 17);
     marked.order = 2;
