@@ -86,17 +86,6 @@ void writePart(const Vertex* quad, float s0, float s1, float t0, float t1, Verte
     out[3] = pointAt(quad, s1, t1);
 }
 
-bool showsWholeTexture(const Vertex* quad) {
-    float lowU = 1.0f, highU = 0.0f, lowV = 1.0f, highV = 0.0f;
-    for (int i = 0; i < 4; ++i) {
-        lowU = std::min(lowU, quad[i].u);
-        highU = std::max(highU, quad[i].u);
-        lowV = std::min(lowV, quad[i].v);
-        highV = std::max(highV, quad[i].v);
-    }
-    return lowU == 0.0f && highU == 1.0f && lowV == 0.0f && highV == 1.0f;
-}
-
 }  // namespace
 
 bool isInvisible(const Vertex* corners, std::size_t count) {
@@ -135,7 +124,7 @@ QuadCrop cropToVisibleBox(const Texture2D& texture, const Vertex* quad, Vertex* 
 bool cutToVisibleSpans(const Texture2D& texture, const Vertex* quad, std::vector<Vertex>& out) {
     out.clear();
     const std::vector<TexelBox>& spans = texture.getVisibleSpans();
-    if (spans.empty() || !showsWholeTexture(quad) || !followsTextureAxes(quad)) {
+    if (spans.empty() || !followsTextureAxes(quad)) {
         return false;
     }
     for (const TexelBox& span : spans) {

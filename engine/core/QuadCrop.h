@@ -22,9 +22,9 @@ enum class QuadCrop {
 // are, or turned a quarter as packed frames are) are cut; anything else is Whole.
 QuadCrop cropToVisibleBox(const Texture2D& texture, const Vertex* quad, Vertex* out);
 
-// Cuts a quad that shows a whole texture into one quad (four corners in out) for each of the
-// texture's visible spans that it shows. False, with out empty, when the texture has no spans or
-// the quad is not one that cropToVisibleBox would cut.
+// Cuts a quad into one quad (four corners in out) for each of its texture's visible spans that it
+// shows, a frame of a sheet included; none when it shows only transparent texels. False, with out
+// empty, when the texture has no spans or the quad is not one that cropToVisibleBox would cut.
 bool cutToVisibleSpans(const Texture2D& texture, const Vertex* quad, std::vector<Vertex>& out);
 
 // Whether every corner is fully transparent: such a shape changes no pixel in either blend mode.
