@@ -6,6 +6,19 @@
 #include "engine/core/Sprite.h"
 
 namespace engine {
+namespace {
+
+// x - floor(x). Progress is almost always in [0, loops), where truncating is flooring and costs
+// no library call; anything else (eased progress below 0, huge loop counts) takes the long way.
+float fractionOf(float x) {
+    constexpr float kExactIntegers = 8388608.0f;  // 2^23: every float from here on is whole
+    if (x >= 0.0f && x < kExactIntegers) {
+        return x - static_cast<float>(static_cast<int>(x));
+    }
+    return x - std::floor(x);
+}
+
+}  // namespace
 
 Animate* Animate::create(Animation* animation) {
     if (!animation) {
@@ -48,7 +61,7 @@ void Animate::update(float t) {
         show(count - 1);
         return;
     }
-    const float inLoop = t * loops_ - std::floor(t * loops_);
+    const float inLoop = fractionOf(t * loops_);
     // The small allowance keeps a frame boundary reached exactly from showing the frame before.
     const auto index = static_cast<std::size_t>(inLoop * static_cast<float>(count) + 1e-4f);
     show(std::min(index, count - 1));
