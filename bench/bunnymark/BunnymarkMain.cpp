@@ -46,15 +46,11 @@ struct Options {
 
 // One run in this process: what the driver starts, pinned, for each measurement.
 int runChild(Options& options) {
-    auto on = [&options](RunResult (*runner)(const RunSettings&)) {
-        return [&options, runner](Backend backend) {
-            options.run.backend = backend;
-            return runner(options.run);
-        };
-    };
-    return benchdriver::runChild(options.driver.child, {{"engine", on(bunnymark::runEngine)},
-                                                        {"raw", on(bunnymark::runRawSdl)},
-                                                        {"sfml", on(bunnymark::runSfml)}});
+    return benchdriver::runChild(
+        options.driver.child,
+        {{"engine", benchdriver::runnerFor(options.run, bunnymark::runEngine)},
+         {"raw", benchdriver::runnerFor(options.run, bunnymark::runRawSdl)},
+         {"sfml", benchdriver::runnerFor(options.run, bunnymark::runSfml)}});
 }
 
 struct Config {

@@ -14,6 +14,15 @@ namespace benchdriver {
 // "ms <wall>", "cpu <cpu>" and "info <text>", or "error <reason>".
 using Runner = std::function<RunResult(Backend)>;
 
+// A runner that draws with settings on the backend the child was started with.
+template <typename Settings>
+Runner runnerFor(Settings& settings, RunResult (*run)(const Settings&)) {
+    return [&settings, run](Backend backend) {
+        settings.backend = backend;
+        return run(settings);
+    };
+}
+
 // The child's side: runs the runner and backend named by child (the two words after --run) and
 // writes its report; returns the process's exit status.
 int runChild(const std::vector<std::string>& child, const std::map<std::string, Runner>& runners);

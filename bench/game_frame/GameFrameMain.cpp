@@ -68,14 +68,10 @@ struct Options {
 
 // One run in this process: what the driver starts, pinned, for each measurement.
 int runChild(Options& options) {
-    auto on = [&options](gameframe::RunResult (*runner)(const RunSettings&)) {
-        return [&options, runner](Backend backend) {
-            options.run.backend = backend;
-            return runner(options.run);
-        };
-    };
-    return benchdriver::runChild(options.driver.child, {{"game", on(gameframe::runGame)},
-                                                        {"copy", on(gameframe::runScreenCopy)}});
+    return benchdriver::runChild(
+        options.driver.child,
+        {{"game", benchdriver::runnerFor(options.run, gameframe::runGame)},
+         {"copy", benchdriver::runnerFor(options.run, gameframe::runScreenCopy)}});
 }
 
 struct Config {
