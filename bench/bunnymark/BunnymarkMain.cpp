@@ -12,185 +12,61 @@
 //
 // It needs an X display; bench/bunnymark/run.sh starts Xvfb and runs it.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/bunnymark/Runners.h"
+#include "bench/common/ChildRuns.h"
+#include "bench/common/DriverOptions.h"
+#include "bench/common/Rounds.h"
+#include "bench/common/SdlBackend.h"
 
 namespace {
 
+using benchdriver::pairedSpeed;
+using benchdriver::Series;
 using bunnymark::Backend;
 using bunnymark::RunResult;
 using bunnymark::RunSettings;
 
 struct Options {
     RunSettings run;
-    int repeats = 5;
-    std::string cpus = "3";
-    std::string snapshotDir;
-    std::string childRunner;
-    std::string childBackend;
+    benchdriver::DriverOptions driver{5, "3"};
+
+    void addTo(CLI::App& app) {
+        benchdriver::addDriverOptions(app, driver, run, "--repeats", "BUNNYMARK_CPUS");
+        benchdriver::addCount(app, "--sprites", run.sprites, "bunnies on the field");
+        app.add_option("--scale", run.scale, "with --run: window pixels a point of the field")
+            ->check(CLI::Range(1, 2));
+    }
 };
-
-bool parseCount(const char* text, int& value) {
-    char* end = nullptr;
-    const long parsed = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || parsed <= 0 || parsed > 1000000) {
-        return false;
-    }
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-bool parseOptions(int argc, char** argv, Options& options) {
-    if (const char* cpus = std::getenv("BUNNYMARK_CPUS")) {
-        options.cpus = cpus;
-    }
-    for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (name == "--run" && i + 2 < argc) {
-            options.childRunner = argv[++i];
-            options.childBackend = argv[++i];
-        } else if (name == "--sprites" && hasValue) {
-            if (!parseCount(argv[++i], options.run.sprites))
-                return false;
-        } else if (name == "--frames" && hasValue) {
-            if (!parseCount(argv[++i], options.run.measuredFrames))
-                return false;
-        } else if (name == "--warmup" && hasValue) {
-            if (!parseCount(argv[++i], options.run.warmupFrames))
-                return false;
-        } else if (name == "--scale" && hasValue) {
-            if (!parseCount(argv[++i], options.run.scale) || options.run.scale > 2)
-                return false;
-        } else if (name == "--repeats" && hasValue) {
-            if (!parseCount(argv[++i], options.repeats))
-                return false;
-        } else if (name == "--cpus" && hasValue) {
-            options.cpus = argv[++i];
-        } else if (name == "--snapshots" && hasValue) {
-            options.snapshotDir = argv[++i];
-        } else if (name == "--snapshot" && hasValue) {
-            options.run.snapshotPath = argv[++i];
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
 
 // One run in this process: what the driver starts, pinned, for each measurement.
 int runChild(Options& options) {
-    if (options.childBackend == "software") {
-        options.run.backend = Backend::Software;
-    } else if (options.childBackend == "opengl") {
-        options.run.backend = Backend::OpenGl;
-    } else {
-        std::fprintf(stderr, "unknown renderer %s\n", options.childBackend.c_str());
-        return 2;
-    }
-    RunResult result;
-    if (options.childRunner == "engine") {
-        result = bunnymark::runEngine(options.run);
-    } else if (options.childRunner == "raw") {
-        result = bunnymark::runRawSdl(options.run);
-    } else if (options.childRunner == "sfml") {
-        result = bunnymark::runSfml(options.run);
-    } else {
-        std::fprintf(stderr, "unknown runner %s\n", options.childRunner.c_str());
-        return 2;
-    }
-    if (!result.ok) {
-        std::printf("error %s\n", result.info.c_str());
-        return 1;
-    }
-    std::printf("ms %.6f\ncpu %.6f\ninfo %s\n", result.millisecondsPerFrame,
-                result.cpuMillisecondsPerFrame, result.info.c_str());
-    return 0;
+    return benchdriver::runChild(
+        options.driver.child,
+        {{"engine", benchdriver::runnerFor(options.run, bunnymark::runEngine)},
+         {"raw", benchdriver::runnerFor(options.run, bunnymark::runRawSdl)},
+         {"sfml", benchdriver::runnerFor(options.run, bunnymark::runSfml)}});
 }
 
 struct Config {
     const char* runner;
-    const char* backend;
+    Backend backend;
     const char* runnerTitle;
     const char* backendTitle;
 };
 
 constexpr Config kConfigs[] = {
-    {"engine", "software", "engine", "SDL software"},
-    {"raw", "software", "raw SDL", "SDL software"},
-    {"engine", "opengl", "engine", "SDL opengl"},
-    {"raw", "opengl", "raw SDL", "SDL opengl"},
-    {"sfml", "opengl", "SFML", "SFML opengl"},
+    {"engine", Backend::Software, "engine", "SDL software"},
+    {"raw", Backend::Software, "raw SDL", "SDL software"},
+    {"engine", Backend::OpenGl, "engine", "SDL opengl"},
+    {"raw", Backend::OpenGl, "raw SDL", "SDL opengl"},
+    {"sfml", Backend::OpenGl, "SFML", "SFML opengl"},
 };
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
-
-// Starts one pinned run and reads what it reports; false with the reason in info on failure.
-RunResult runPinned(const Options& options, const Config& config, int scale,
-                    const std::string& snapshot) {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command;
-    if (std::string(config.backend) == "opengl") {
-        command = "env LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe ";
-    }
-    command += "taskset -c " + quoted(options.cpus) + " " + quoted(self) + " --run " +
-               config.runner + " " + config.backend + " --sprites " +
-               std::to_string(options.run.sprites) + " --frames " +
-               std::to_string(options.run.measuredFrames) + " --warmup " +
-               std::to_string(options.run.warmupFrames) + " --scale " + std::to_string(scale);
-    if (!snapshot.empty()) {
-        command += " --snapshot " + quoted(snapshot);
-    }
-    RunResult result;
-    FILE* child = popen(command.c_str(), "r");
-    if (!child) {
-        result.info = "cannot start " + command;
-        return result;
-    }
-    char line[512];
-    bool sawTime = false;
-    while (std::fgets(line, sizeof line, child)) {
-        std::string text(line);
-        if (!text.empty() && text.back() == '\n') {
-            text.pop_back();
-        }
-        if (text.rfind("ms ", 0) == 0) {
-            result.millisecondsPerFrame = std::atof(text.c_str() + 3);
-            sawTime = true;
-        } else if (text.rfind("cpu ", 0) == 0) {
-            result.cpuMillisecondsPerFrame = std::atof(text.c_str() + 4);
-        } else if (text.rfind("info ", 0) == 0) {
-            result.info = text.substr(5);
-        } else if (text.rfind("error ", 0) == 0) {
-            result.info = text.substr(6);
-        }
-    }
-    const int status = pclose(child);
-    result.ok = status == 0 && sawTime;
-    if (!result.ok && result.info.empty()) {
-        result.info = "the run failed: " + command;
-    }
-    return result;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
 
 // Indices into kConfigs.
 constexpr int kEngineSoftware = 0;
@@ -199,21 +75,28 @@ constexpr int kEngineOpenGl = 2;
 constexpr int kRawOpenGl = 3;
 constexpr int kSfmlOpenGl = 4;
 
-// What the rounds measured of one configuration.
-struct Series {
-    std::vector<double> wall;
-    std::vector<double> cpu;
-};
+constexpr int kScales[] = {1, 2};
+constexpr int kConfigCount = static_cast<int>(std::size(kConfigs));
 
-// How fast the configuration ran against another, round by round: the other's time over its
-// time, so above 1 is faster. Runs of one round follow each other within seconds, so a busy
-// spell of the machine tends to fall on both; the median of the rounds is the figure.
-double pairedSpeed(const Series& of, const Series& against) {
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < of.wall.size(); ++i) {
-        ratios.push_back(against.wall[i] / of.wall[i]);
+// The cases in the order the driver runs them within a round: every configuration at 1:1, then
+// scaled.
+std::vector<benchdriver::RunCase> allCases(const RunSettings& run) {
+    std::vector<benchdriver::RunCase> cases;
+    for (const int scale : kScales) {
+        for (const Config& config : kConfigs) {
+            const std::string backend = benchdriver::backendName(config.backend);
+            char label[128];
+            std::snprintf(label, sizeof label, "%s on %s at %dx", config.runnerTitle,
+                          backend.c_str(), scale);
+            cases.push_back(
+                {config.runner, config.backend,
+                 "--sprites " + std::to_string(run.sprites) + " --frames " +
+                     std::to_string(run.measuredFrames) + " --warmup " +
+                     std::to_string(run.warmupFrames) + " --scale " + std::to_string(scale),
+                 config.runner + ("-" + backend) + "-x" + std::to_string(scale) + ".png", label});
+        }
     }
-    return median(ratios);
+    return cases;
 }
 
 int runDriver(const Options& options) {
@@ -226,45 +109,28 @@ int runDriver(const Options& options) {
     if (!std::getenv("LP_NUM_THREADS")) {
         setenv("LP_NUM_THREADS", "0", 1);
     }
-    if (!options.snapshotDir.empty()) {
-        std::filesystem::create_directories(options.snapshotDir);
+    if (!options.driver.snapshotDir.empty()) {
+        std::filesystem::create_directories(options.driver.snapshotDir);
     }
-    constexpr int kConfigCount = static_cast<int>(std::size(kConfigs));
-    constexpr int kScales[] = {1, 2};
+    const auto measured = benchdriver::runRounds(options.driver, allCases(options.run));
+    if (!measured) {
+        return 1;
+    }
     // series[scale index][configuration]
-    std::vector<std::vector<Series>> series(std::size(kScales), std::vector<Series>(kConfigCount));
-    std::string openGlRenderer;
-    // Round after round of every case, so that a slow patch of the machine falls on all.
-    for (int round = 0; round < options.repeats; ++round) {
-        for (std::size_t s = 0; s < std::size(kScales); ++s) {
-            for (int c = 0; c < kConfigCount; ++c) {
-                const Config& config = kConfigs[c];
-                std::string snapshot;
-                if (round == 0 && !options.snapshotDir.empty()) {
-                    snapshot = options.snapshotDir + "/" + config.runner + "-" + config.backend +
-                               "-x" + std::to_string(kScales[s]) + ".png";
-                }
-                const RunResult result = runPinned(options, config, kScales[s], snapshot);
-                if (!result.ok) {
-                    std::fprintf(stderr, "%s on %s at %dx: %s\n", config.runnerTitle,
-                                 config.backend, kScales[s], result.info.c_str());
-                    return 1;
-                }
-                series[s][c].wall.push_back(result.millisecondsPerFrame);
-                series[s][c].cpu.push_back(result.cpuMillisecondsPerFrame);
-                if (std::string(config.backend) == "opengl") {
-                    openGlRenderer = result.info;
-                }
-            }
-        }
+    std::vector<std::vector<Series>> series;
+    for (auto start = measured->begin(); start != measured->end(); start += kConfigCount) {
+        series.emplace_back(start, start + kConfigCount);
     }
+    // Every OpenGL run names the same renderer.
+    const std::string openGlRenderer = series[0][kRawOpenGl].info;
 
     std::printf(
         "bunnymark: %d sprites (32x32 from one 64x64 atlas; half turning, two thirds "
         "tinted), 800x600 window, %d frames timed after %d warm-up, %d rounds\n",
-        options.run.sprites, options.run.measuredFrames, options.run.warmupFrames, options.repeats);
+        options.run.sprites, options.run.measuredFrames, options.run.warmupFrames,
+        options.driver.rounds);
     std::printf("pinned: taskset -c %s; llvmpipe threads: LP_NUM_THREADS=%s; OpenGL: %s\n",
-                options.cpus.c_str(), std::getenv("LP_NUM_THREADS"), openGlRenderer.c_str());
+                options.driver.cpus.c_str(), std::getenv("LP_NUM_THREADS"), openGlRenderer.c_str());
     std::printf(
         "ms/frame: median frame of a run, median of the runs; cpu: process CPU time a "
         "frame; vs raw: raw SDL's time / this one's, median of the rounds\n");
@@ -278,14 +144,10 @@ int runDriver(const Options& options) {
         for (int c = 0; c < kConfigCount; ++c) {
             const Config& config = kConfigs[c];
             const Series& raw =
-                cases[std::string(config.backend) == "software" ? kRawSoftware : kRawOpenGl];
-            const auto [low, high] =
-                std::minmax_element(cases[c].wall.begin(), cases[c].wall.end());
-            char range[64];
-            std::snprintf(range, sizeof range, "%.2f..%.2f", *low, *high);
-            const double wall = median(cases[c].wall);
+                cases[config.backend == Backend::Software ? kRawSoftware : kRawOpenGl];
+            const double wall = cases[c].medianWall();
             std::printf("%-13s %-8s %9.3f %14s %9.3f %10.3f %7.3f\n", config.backendTitle,
-                        config.runnerTitle, wall, range, median(cases[c].cpu),
+                        config.runnerTitle, wall, cases[c].range().c_str(), cases[c].medianCpu(),
                         wall * 1000.0 / options.run.sprites, pairedSpeed(cases[c], raw));
         }
         const double software = pairedSpeed(cases[kEngineSoftware], cases[kRawSoftware]);
@@ -305,12 +167,7 @@ int runDriver(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: bench_bunnymark [--sprites N] [--repeats R] [--frames F] "
-                     "[--warmup W] [--cpus LIST] [--snapshots DIR]\n");
-        return 2;
-    }
-    return options.childRunner.empty() ? runDriver(options) : runChild(options);
+    return benchdriver::runBenchmark<Options>(
+        argc, argv, "Sprites drawn by the engine, raw SDL and SFML, each run pinned (needs X)",
+        runDriver, runChild);
 }

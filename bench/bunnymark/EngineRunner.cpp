@@ -1,10 +1,9 @@
-#include <SDL.h>
-
 #include "bench/bunnymark/BunnyAtlas.h"
 #include "bench/bunnymark/BunnyField.h"
 #include "bench/bunnymark/FrameLoop.h"
 #include "bench/bunnymark/Runners.h"
-#include "bench/bunnymark/SdlBackend.h"
+#include "bench/common/BenchWindows.h"
+#include "bench/common/FrameTimer.h"
 #include "engine/core/Director.h"
 #include "engine/core/MoveActions.h"
 #include "engine/core/RepeatForever.h"
@@ -13,7 +12,6 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Texture2D.h"
-#include "engine/platform/sdl/SdlWindow.h"
 
 namespace bunnymark {
 namespace {
@@ -60,22 +58,13 @@ RunResult drawScene(engine::SdlWindow& window, const RunSettings& settings) {
     // starts them at time zero, at the second; frame n then shows the bunnies n steps on.
     director.mainLoop(0.0f);
     director.mainLoop(0.0f);
-    RunResult result;
-    result.ok = true;
-    const FrameTimes times = timeFrames(settings, [&](int) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
+    RunResult result = benchdriver::timeFrames(settings, [&](int) {
+        benchdriver::drainEvents();
         director.mainLoop(kFrameSeconds);
     });
-    result.millisecondsPerFrame = times.wallMilliseconds;
-    result.cpuMillisecondsPerFrame = times.cpuMilliseconds;
-    if (!settings.snapshotPath.empty()) {
-        window.getRenderer().setPresentsFrames(false);
-        director.mainLoop(kFrameSeconds);
-        if (!window.saveScreenshot(settings.snapshotPath)) {
-            result = RunResult::failure("cannot write the snapshot");
-        }
+    if (!settings.snapshotPath.empty() &&
+        !benchdriver::saveNextEngineFrame(window, kFrameSeconds, settings.snapshotPath)) {
+        result = RunResult::failure("cannot write the snapshot");
     }
     director.end();
     director.mainLoop(0.0f);
@@ -86,31 +75,9 @@ RunResult drawScene(engine::SdlWindow& window, const RunSettings& settings) {
 }  // namespace
 
 RunResult runEngine(const RunSettings& settings) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return RunResult::failure(std::string("SDL_Init: ") + SDL_GetError());
-    }
-    requestSdlBackend(settings.backend);
-    engine::SdlWindowOptions options;
-    options.width = settings.width;
-    options.height = settings.height;
-    options.resizable = false;
-    options.highDpi = false;
-    options.softwareRenderer = settings.backend == Backend::Software;
-    options.vsync = false;
-    options.title = "bunnymark: engine";
-    RunResult result = RunResult::failure("cannot open the window");
-    if (auto window = engine::SdlWindow::create(options)) {
-        result = checkSdlBackend(window->getRenderer().getSdlRenderer(), settings.backend);
-        if (result.ok) {
-            const std::string name = result.info;
-            result = drawScene(*window, settings);
-            if (result.ok) {
-                result.info = name;
-            }
-        }
-    }
-    SDL_Quit();
-    return result;
+    return benchdriver::runInEngineWindow(
+        settings, "bunnymark: engine",
+        [&](engine::SdlWindow& window) { return drawScene(window, settings); });
 }
 
 }  // namespace bunnymark

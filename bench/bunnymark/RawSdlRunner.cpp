@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <array>
 #include <vector>
@@ -9,7 +8,8 @@
 #include "bench/bunnymark/BunnyField.h"
 #include "bench/bunnymark/FrameLoop.h"
 #include "bench/bunnymark/Runners.h"
-#include "bench/bunnymark/SdlBackend.h"
+#include "bench/common/BenchWindows.h"
+#include "bench/common/FrameTimer.h"
 
 namespace bunnymark {
 namespace {
@@ -58,9 +58,7 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
         }
     }
     auto drawFrame = [&](int frame) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
+        benchdriver::drainEvents();
         const float seconds = static_cast<float>(frame) * kFrameSeconds;
         for (std::size_t i = 0; i < bunnies.size(); ++i) {
             placeBunny(bunnies[i], BunnyField::poseAt(bunnies[i], seconds), settings.fieldHeight(),
@@ -71,26 +69,16 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
         SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
     };
-    RunResult result;
-    result.ok = true;
-    const FrameTimes times = timeFrames(settings, [&](int frame) {
+    RunResult result = benchdriver::timeFrames(settings, [&](int frame) {
         drawFrame(frame);
         SDL_RenderPresent(renderer);
     });
-    result.millisecondsPerFrame = times.wallMilliseconds;
-    result.cpuMillisecondsPerFrame = times.cpuMilliseconds;
     if (!settings.snapshotPath.empty()) {
         drawFrame(settings.warmupFrames + settings.measuredFrames + 1);
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32,
-                                                           SDL_PIXELFORMAT_RGBA32);
-        if (!shot ||
-            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                 shot->pitch) != 0 ||
-            IMG_SavePNG(shot, settings.snapshotPath.c_str()) != 0) {
+        if (!benchdriver::saveRendererPng(renderer, settings.snapshotPath)) {
             result =
                 RunResult::failure(std::string("cannot write the snapshot: ") + SDL_GetError());
         }
-        SDL_FreeSurface(shot);
     }
     SDL_DestroyTexture(texture);
     return result;
@@ -99,33 +87,9 @@ RunResult drawField(SDL_Renderer* renderer, const RunSettings& settings) {
 }  // namespace
 
 RunResult runRawSdl(const RunSettings& settings) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return RunResult::failure(std::string("SDL_Init: ") + SDL_GetError());
-    }
-    requestSdlBackend(settings.backend);
-    SDL_Window* window =
-        SDL_CreateWindow("bunnymark: raw SDL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, SDL_WINDOW_SHOWN);
-    RunResult result = RunResult::failure(std::string("cannot open the window: ") + SDL_GetError());
-    if (window) {
-        const Uint32 flags = settings.backend == Backend::Software ? SDL_RENDERER_SOFTWARE
-                                                                   : SDL_RENDERER_ACCELERATED;
-        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-        result = checkSdlBackend(renderer, settings.backend);
-        if (result.ok) {
-            const std::string name = result.info;
-            result = drawField(renderer, settings);
-            if (result.ok) {
-                result.info = name;
-            }
-        }
-        if (renderer) {
-            SDL_DestroyRenderer(renderer);
-        }
-        SDL_DestroyWindow(window);
-    }
-    SDL_Quit();
-    return result;
+    return benchdriver::runInRawWindow(settings, "bunnymark: raw SDL", [&](SDL_Renderer* renderer) {
+        return drawField(renderer, settings);
+    });
 }
 
 }  // namespace bunnymark

@@ -8,6 +8,7 @@
 #include "bench/bunnymark/BunnyField.h"
 #include "bench/bunnymark/FrameLoop.h"
 #include "bench/bunnymark/Runners.h"
+#include "bench/common/FrameTimer.h"
 
 namespace bunnymark {
 namespace {
@@ -44,9 +45,8 @@ RunResult runSfml(const RunSettings& settings) {
     }
     window.setVerticalSyncEnabled(false);
     window.setFramerateLimit(0);
-    RunResult result;
     const auto* glName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    result.info = glName ? glName : "unknown OpenGL";
+    const std::string renderer = glName ? glName : "unknown OpenGL";
 
     const BunnyAtlas atlas;
     sf::Texture texture;
@@ -73,13 +73,11 @@ RunResult runSfml(const RunSettings& settings) {
         window.clear(sf::Color(40, 44, 52));
         window.draw(quads, &texture);
     };
-    const FrameTimes times = timeFrames(settings, [&](int frame) {
+    RunResult result = benchdriver::timeFrames(settings, [&](int frame) {
         drawFrame(frame);
         window.display();
     });
-    result.millisecondsPerFrame = times.wallMilliseconds;
-    result.cpuMillisecondsPerFrame = times.cpuMilliseconds;
-    result.ok = true;
+    result.info = renderer;
     if (!settings.snapshotPath.empty()) {
         drawFrame(settings.warmupFrames + settings.measuredFrames + 1);
         sf::Texture shot;

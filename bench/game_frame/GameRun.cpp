@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <stdlib.h>
 
 #include <cstdint>
@@ -12,8 +10,8 @@
 #include "Classes/GameLayer.h"
 #include "Classes/LevelPhase.h"
 #include "Classes/SeededRandomSource.h"
-#include "bench/bunnymark/SdlBackend.h"
-#include "bench/game_frame/FrameClock.h"
+#include "bench/common/BenchWindows.h"
+#include "bench/common/FrameTimer.h"
 #include "bench/game_frame/Runs.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -65,12 +63,6 @@ void giveGrades() {
     }
 }
 
-void pumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
-}
-
 // Plays undrawn, at the speed of the logic, until the final wave has been on for a while; the
 // frames that are measured are then the same for every run and every renderer.
 bool playToTheFinalWave(const GameLayer& layer, std::string& error) {
@@ -117,14 +109,10 @@ RunResult playLevel(engine::SdlWindow& window, const RunSettings& settings) {
     const double pixelsBefore = renderer.getStatistics().pixelsFilled;
     const std::uint64_t callsBefore =
         renderer.getStatistics().geometryCalls + renderer.getStatistics().copyCalls;
-    RunResult result;
-    timeFrames(
-        settings,
-        [&] {
-            pumpEvents();
-            director.mainLoop(kStep);
-        },
-        result);
+    RunResult result = benchdriver::timeFrames(settings, [&](int) {
+        benchdriver::drainEvents();
+        director.mainLoop(kStep);
+    });
     const double framesDrawn = settings.warmupFrames + settings.measuredFrames;
     const double screens = (renderer.getStatistics().pixelsFilled - pixelsBefore) / framesDrawn /
                            (frame.width * frame.height);
@@ -138,13 +126,9 @@ RunResult playLevel(engine::SdlWindow& window, const RunSettings& settings) {
                   zombiesBefore, layer.getLiveZombies().size(), layer.getKilledCount(), screens,
                   calls);
     result.info = field;
-    if (!settings.snapshotPath.empty()) {
-        renderer.setPresentsFrames(false);
-        director.mainLoop(kStep);
-        if (!window.saveScreenshot(settings.snapshotPath)) {
-            result = RunResult::failure("cannot write the snapshot");
-        }
-        renderer.setPresentsFrames(true);
+    if (!settings.snapshotPath.empty() &&
+        !benchdriver::saveNextEngineFrame(window, kStep, settings.snapshotPath)) {
+        result = RunResult::failure("cannot write the snapshot");
     }
     bot.stop();
     return result;
@@ -153,47 +137,23 @@ RunResult playLevel(engine::SdlWindow& window, const RunSettings& settings) {
 }  // namespace
 
 RunResult runGame(const RunSettings& settings) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return RunResult::failure(std::string("SDL_Init: ") + SDL_GetError());
-    }
-    bunnymark::requestSdlBackend(settings.backend);
-    engine::SdlWindowOptions options;
-    options.width = settings.width;
-    options.height = settings.height;
-    options.resizable = false;
-    options.highDpi = false;
-    options.softwareRenderer = settings.backend == Backend::Software;
-    // A frame's cost is measured, not the display's rate.
-    options.vsync = false;
-    options.title = "game frame: game";
-    RunResult result = RunResult::failure("cannot open the window");
-    {
-        const engine::LogCapture quiet;
-        if (auto window = engine::SdlWindow::create(options)) {
-            result = bunnymark::checkSdlBackend(window->getRenderer().getSdlRenderer(),
-                                                settings.backend);
-            if (result.ok) {
-                const std::string name = result.info;
-                engine::SdlServices services({{GRAVELURK_RESOURCES_DIR}, /*audio=*/false, nullptr});
-                const ScratchData data;
-                engine::FileUtils* files = engine::FileUtils::getInstance();
-                files->setPopupNotify(false);
-                files->setSearchPaths({GRAVELURK_RESOURCES_DIR});
-                files->setWritablePath(data.path() + "/");
-                giveGrades();
-                result = playLevel(*window, settings);
-                if (result.ok) {
-                    result.info = name + result.info;
-                }
-                engine::Director& director = engine::Director::getInstance();
-                director.end();
-                director.mainLoop(0.0f);
-                director.setRenderer(nullptr);
-            }
-        }
-    }
-    SDL_Quit();
-    return result;
+    const engine::LogCapture quiet;
+    return benchdriver::runInEngineWindow(
+        settings, "game frame: game", [&](engine::SdlWindow& window) {
+            engine::SdlServices services({{GRAVELURK_RESOURCES_DIR}, /*audio=*/false, nullptr});
+            const ScratchData data;
+            engine::FileUtils* files = engine::FileUtils::getInstance();
+            files->setPopupNotify(false);
+            files->setSearchPaths({GRAVELURK_RESOURCES_DIR});
+            files->setWritablePath(data.path() + "/");
+            giveGrades();
+            const RunResult result = playLevel(window, settings);
+            engine::Director& director = engine::Director::getInstance();
+            director.end();
+            director.mainLoop(0.0f);
+            director.setRenderer(nullptr);
+            return result;
+        });
 }
 
 }  // namespace gameframe

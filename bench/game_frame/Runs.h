@@ -2,27 +2,26 @@
 
 #include <string>
 
-#include "bench/bunnymark/RunSettings.h"
+#include "bench/common/FrameRunSettings.h"
+#include "bench/common/RunResult.h"
 
 namespace gameframe {
 
-// The bunnymark's renderer choice and run report serve here too.
-using bunnymark::Backend;
-using bunnymark::RunResult;
+// The driver's renderer choice and run report.
+using benchdriver::Backend;
+using benchdriver::RunResult;
 
 // What one measured run draws: the game's window and level, and how many frames.
-struct RunSettings {
-    Backend backend = Backend::OpenGl;
-    int width = 960;
-    int height = 640;
+struct RunSettings : benchdriver::FrameRunSettings {
+    RunSettings() {
+        width = 960;
+        height = 640;
+        measuredFrames = 600;
+    }
     // 0-based, as the game counts them.
     int chapter = 4;
     int level = 1;
     unsigned seed = 11;
-    int warmupFrames = 30;
-    int measuredFrames = 600;
-    // When set, the frame after the measured ones is written here as a PNG to look at.
-    std::string snapshotPath;
 };
 
 // The game: the level played by the bot with a fixed seed, its logic run undrawn up to the

@@ -1,8 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "bench/bunnymark/SdlBackend.h"
-#include "bench/game_frame/FrameClock.h"
+#include "bench/common/BenchWindows.h"
+#include "bench/common/FrameTimer.h"
 #include "bench/game_frame/Runs.h"
 
 namespace gameframe {
@@ -32,32 +32,21 @@ RunResult copyFrames(SDL_Renderer* renderer, const RunSettings& settings) {
         (static_cast<float>(windowHigh) - static_cast<float>(high) * scale) / 2.0f,
         static_cast<float>(wide) * scale, static_cast<float>(high) * scale};
     auto drawFrame = [&] {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
+        benchdriver::drainEvents();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderCopyF(renderer, picture, nullptr, &target);
     };
-    RunResult result;
-    timeFrames(
-        settings,
-        [&] {
-            drawFrame();
-            SDL_RenderPresent(renderer);
-        },
-        result);
+    RunResult result = benchdriver::timeFrames(settings, [&](int) {
+        drawFrame();
+        SDL_RenderPresent(renderer);
+    });
     if (!settings.snapshotPath.empty()) {
         drawFrame();
-        SDL_Surface* shot =
-            SDL_CreateRGBSurfaceWithFormat(0, windowWide, windowHigh, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!shot ||
-            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                 shot->pitch) != 0 ||
-            IMG_SavePNG(shot, settings.snapshotPath.c_str()) != 0) {
-            result = RunResult::failure("cannot write the snapshot");
+        if (!benchdriver::saveRendererPng(renderer, settings.snapshotPath)) {
+            result =
+                RunResult::failure(std::string("cannot write the snapshot: ") + SDL_GetError());
         }
-        SDL_FreeSurface(shot);
     }
     SDL_DestroyTexture(picture);
     return result;
@@ -70,33 +59,9 @@ std::string backgroundPicture(int chapter) {
 }
 
 RunResult runScreenCopy(const RunSettings& settings) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return RunResult::failure(std::string("SDL_Init: ") + SDL_GetError());
-    }
-    bunnymark::requestSdlBackend(settings.backend);
-    RunResult result = RunResult::failure(std::string("cannot open the window: ") + SDL_GetError());
-    SDL_Window* window =
-        SDL_CreateWindow("game frame: screen copy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, SDL_WINDOW_SHOWN);
-    if (window) {
-        const Uint32 flags = settings.backend == Backend::Software ? SDL_RENDERER_SOFTWARE
-                                                                   : SDL_RENDERER_ACCELERATED;
-        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-        result = bunnymark::checkSdlBackend(renderer, settings.backend);
-        if (result.ok) {
-            const std::string name = result.info;
-            result = copyFrames(renderer, settings);
-            if (result.ok) {
-                result.info = name;
-            }
-        }
-        if (renderer) {
-            SDL_DestroyRenderer(renderer);
-        }
-        SDL_DestroyWindow(window);
-    }
-    SDL_Quit();
-    return result;
+    return benchdriver::runInRawWindow(
+        settings, "game frame: screen copy",
+        [&](SDL_Renderer* renderer) { return copyFrames(renderer, settings); });
 }
 
 }  // namespace gameframe

@@ -1,18 +1,25 @@
-#include "bench/bunnymark/SdlBackend.h"
+#include "bench/common/SdlBackend.h"
 
 #include <cstring>
 
-namespace bunnymark {
-namespace {
+namespace benchdriver {
 
-const char* driverName(Backend backend) {
+const char* backendName(Backend backend) {
     return backend == Backend::Software ? "software" : "opengl";
 }
 
-}  // namespace
+bool parseBackend(const std::string& name, Backend& backend) {
+    for (const Backend known : {Backend::Software, Backend::OpenGl}) {
+        if (name == backendName(known)) {
+            backend = known;
+            return true;
+        }
+    }
+    return false;
+}
 
 void requestSdlBackend(Backend backend) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driverName(backend));
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, backendName(backend));
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // Naming a driver turns SDL's command batching off unless asked for; our window asks.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -27,9 +34,9 @@ RunResult checkSdlBackend(SDL_Renderer* renderer, Backend backend) {
         result.info = std::string("no SDL renderer: ") + SDL_GetError();
         return result;
     }
-    if (std::strcmp(info.name, driverName(backend)) != 0) {
+    if (std::strcmp(info.name, backendName(backend)) != 0) {
         result.info = std::string("SDL chose the ") + info.name + " renderer instead of " +
-                      driverName(backend);
+                      backendName(backend);
         return result;
     }
     result.ok = true;
@@ -46,4 +53,4 @@ RunResult checkSdlBackend(SDL_Renderer* renderer, Backend backend) {
     return result;
 }
 
-}  // namespace bunnymark
+}  // namespace benchdriver

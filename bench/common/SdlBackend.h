@@ -4,9 +4,13 @@
 
 #include <string>
 
-#include "bench/bunnymark/RunSettings.h"
+#include "bench/common/RunResult.h"
 
-namespace bunnymark {
+namespace benchdriver {
+
+// "software" or "opengl": SDL's name of the driver, and the word the child runs are started with.
+const char* backendName(Backend backend);
+bool parseBackend(const std::string& name, Backend& backend);
 
 // Asks SDL for the renderer the run is about, batching its commands and without vertical sync;
 // call before the renderer is made.
@@ -16,4 +20,4 @@ void requestSdlBackend(Backend backend);
 // otherwise an error result, so that a fallback is never measured as the wrong thing.
 RunResult checkSdlBackend(SDL_Renderer* renderer, Backend backend);
 
-}  // namespace bunnymark
+}  // namespace benchdriver
