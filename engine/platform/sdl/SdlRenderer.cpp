@@ -264,10 +264,9 @@ bool SdlRenderer::startBatch(const Texture2D* texture, SDL_BlendMode blend) {
     if (!view) {
         return false;
     }
-    if (!vertices_.empty() && (view->texture != batchSdlTexture_ || blend != batchBlend_)) {
+    if (!vertices_.empty() && (view->texture != batchView_.texture || blend != batchBlend_)) {
         flush();
     }
-    batchSdlTexture_ = view->texture;
     batchView_ = *view;
     batchBlend_ = blend;
     return true;
@@ -277,8 +276,8 @@ void SdlRenderer::flush() {
     if (vertices_.empty()) {
         return;
     }
-    applyTextureState(batchSdlTexture_, batchBlend_, Color4B(255, 255, 255, 255));
-    SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(),
+    applyTextureState(batchView_.texture, batchBlend_, Color4B(255, 255, 255, 255));
+    SDL_RenderGeometry(renderer_, batchView_.texture, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++statistics_.geometryCalls;

@@ -141,7 +141,6 @@ private:
     int targetHigh_ = 0;
 
     // The batch being collected, on one device texture; plain colour is drawn with a white texel.
-    SDL_Texture* batchSdlTexture_ = nullptr;
     DeviceView batchView_;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
