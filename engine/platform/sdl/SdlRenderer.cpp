@@ -115,6 +115,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
         // The software renderer draws into the window's own surface.
         if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
             opaqueFormat_ = surface->format->format;
+            softwareWindow_ = window;
         }
     }
     if (renderer_) {
@@ -152,6 +153,9 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     }
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
+    if (softwareWindow_) {
+        softwareSurface_ = SDL_GetWindowSurface(softwareWindow_);
+    }
 }
 
 void SdlRenderer::endFrame() {
@@ -463,6 +467,10 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad,
         !toWholeTexels(bottomRight.v * high, bottom)) {
         return false;
     }
+    if (blendIntoSurface(*texture, SDL_Rect{left, top, right - left, bottom - top}, target, blend,
+                         color)) {
+        return true;
+    }
     const DeviceView* view = deviceTexture(texture);
     if (!view) {
         return true;
@@ -471,6 +479,28 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad,
     const SDL_Rect source{view->x + left, view->y + top, right - left, bottom - top};
     applyTextureState(view->texture, blend, color);
     SDL_RenderCopyF(renderer_, view->texture, &source, &target);
+    ++statistics_.copyCalls;
+    statistics_.pixelsFilled += static_cast<double>(target.w) * target.h;
+    return true;
+}
+
+bool SdlRenderer::blendIntoSurface(const Texture2D& texture, const SDL_Rect& source,
+                                   const SDL_FRect& target, SDL_BlendMode blend,
+                                   const Color4B& modulation) {
+    if (!softwareSurface_ || !skipsUnseenPixels_ || blend == SDL_BLENDMODE_NONE ||
+        !SoftwareBlender::supports(*softwareSurface_)) {
+        return false;
+    }
+    const SDL_Rect clip =
+        clips_.empty() ? SDL_Rect{0, 0, softwareSurface_->w, softwareSurface_->h} : clips_.back();
+    // What SDL has queued goes down first, so that the copy lands on top of it.
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (!blender_.copy(texture.getPixels().data(), texture.getPixelsWide(), source, target,
+                       blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal,
+                       modulation, clip, *softwareSurface_)) {
+        return false;
+    }
     ++statistics_.copyCalls;
     statistics_.pixelsFilled += static_cast<double>(target.w) * target.h;
     return true;

@@ -10,6 +10,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Texture2D.h"
 #include "engine/platform/sdl/SdlTextureAtlas.h"
+#include "engine/platform/sdl/SoftwareBlender.h"
 
 namespace engine {
 
@@ -20,7 +21,8 @@ namespace engine {
 // pixels it fills, so quads that cannot change a pixel are dropped, a textured quad is cut to its
 // texture's visible box, and opaque pictures drawn at full opacity are copied without blending.
 // On GPU renderers small and middling textures share atlas pages, so that a frame of many
-// pictures goes out in a few calls.
+// pictures goes out in a few calls; on SDL's software renderer, blended upright copies are drawn
+// by SoftwareBlender, to the bit as SDL would draw them.
 class SdlRenderer : public Renderer {
 public:
     // Takes ownership of the SDL renderer.
@@ -62,6 +64,10 @@ public:
     // pixel, which costs several times as much. Found by itself for a window; an off-screen
     // target tells it. Takes effect for textures uploaded afterwards.
     void setOpaqueFormat(Uint32 format) { opaqueFormat_ = format; }
+    // The surface SDL's software renderer draws into, where upright blended copies are then
+    // drawn by SoftwareBlender, which gives SDL's pixels several times faster. Found by itself
+    // for a window; an off-screen target tells it.
+    void setSoftwareSurface(SDL_Surface* surface) { softwareSurface_ = surface; }
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
@@ -109,6 +115,9 @@ private:
     SDL_FPoint toPixels(float x, float y) const;
     SDL_Vertex toSdlVertex(const Vertex& vertex) const;
     bool drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, SDL_BlendMode blend);
+    // Draws a blended copy with SoftwareBlender; false when it is SDL's to draw.
+    bool blendIntoSurface(const Texture2D& texture, const SDL_Rect& source, const SDL_FRect& target,
+                          SDL_BlendMode blend, const Color4B& modulation);
     // SDL's blend for a shape: none where every pixel it draws is opaque.
     SDL_BlendMode blendFor(const Texture2D* texture, const Vertex* corners, std::size_t count,
                            BlendMode blend) const;
@@ -129,6 +138,11 @@ private:
     bool sharesPages_ = false;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
     std::vector<std::uint8_t> conversionScratch_;
+    // The window whose surface a software renderer draws into, asked for it every frame as a
+    // resize replaces it; or the off-screen surface it was given.
+    SDL_Window* softwareWindow_ = nullptr;
+    SDL_Surface* softwareSurface_ = nullptr;
+    SoftwareBlender blender_;
     std::unique_ptr<SdlTextureAtlas> atlas_;
 
     Size designSize_;
