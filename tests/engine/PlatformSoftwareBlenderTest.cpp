@@ -101,10 +101,12 @@ std::vector<std::uint8_t> pictureTexels(std::mt19937& random) {
         const unsigned kind = random() % 4;
         rgba[i + 3] = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<std::uint8_t>(random());
     }
-    // Runs of transparent texels, which the blender passes over in groups.
+    // Runs of transparent and of opaque texels, which the blender passes over or copies in
+    // groups.
     for (int y = 0; y < kPictureHigh; y += 3) {
         for (int x = 0; x < 17; ++x) {
             rgba[(static_cast<std::size_t>(y) * kPictureWide + x) * 4 + 3] = 0;
+            rgba[(static_cast<std::size_t>(y + 1) * kPictureWide + x + 20) * 4 + 3] = 255;
         }
     }
     return rgba;

@@ -69,6 +69,8 @@ struct Modulation {
 // alpha, then the target scaled by what the source leaves; alpha likewise.
 struct ModulatedBlend {
     const Modulation& by;
+    // Unmodulated, an opaque texel comes out as itself.
+    bool copiesOpaque() const { return !by.colour && !by.translucent; }
     [[gnu::always_inline]] Lanes operator()(Lanes source, Lanes target) const {
         const Lanes alpha = by.alphaOf(source);
         Lanes redBlue;
@@ -90,6 +92,7 @@ struct ModulatedBlend {
 // alpha stays.
 struct AdditiveBlend {
     const Modulation& by;
+    bool copiesOpaque() const { return false; }
     [[gnu::always_inline]] Lanes operator()(Lanes source, Lanes target) const {
         const Lanes alpha = by.alphaOf(source);
         Lanes redBlue;
@@ -108,6 +111,7 @@ struct AdditiveBlend {
 // toward the source by (source - target) × alpha / 256, and alpha raised by what the source leaves
 // of it, also over 256; transparent texels leave the target alone and opaque ones are copied.
 struct PackedBlend {
+    bool copiesOpaque() const { return true; }
     [[gnu::always_inline]] Lanes operator()(Lanes source, Lanes target) const {
         const Lanes alpha = source >> 24;
         const Lanes redBlueOf = target & 0xff00ffu;
@@ -122,22 +126,31 @@ struct PackedBlend {
 };
 
 // Blends a row of texels onto the target, a lane each; groups of transparent texels leave the
-// target as it is, which every formula does for them too.
+// target as it is, which every formula does for them too, and groups of opaque ones are copied
+// where the formula gives them unchanged.
 template <typename Blend>
 [[gnu::always_inline]] inline void blendRow(const std::uint32_t* texels, std::uint32_t* target,
                                             int count, const Blend& blend) {
+    const bool copiesOpaque = blend.copiesOpaque();
     int at = 0;
     for (; at + kLanes <= count; at += kLanes) {
         std::uint32_t shown = 0;
+        std::uint32_t covers = 0xff000000u;
         for (int lane = 0; lane < kLanes; ++lane) {
             shown |= texels[at + lane];
+            covers &= texels[at + lane];
         }
         if (shown >> 24 == 0) {
             continue;
         }
         Lanes from;
-        Lanes onto;
         std::memcpy(&from, texels + at, sizeof from);
+        if (covers == 0xff000000u && copiesOpaque) {
+            const Lanes out = toSurfaceOrder(from);
+            std::memcpy(target + at, &out, sizeof out);
+            continue;
+        }
+        Lanes onto;
         std::memcpy(&onto, target + at, sizeof onto);
         const Lanes out = blend(toSurfaceOrder(from), onto);
         std::memcpy(target + at, &out, sizeof out);
