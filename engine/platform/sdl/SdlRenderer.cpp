@@ -349,7 +349,8 @@ void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, st
         }
         const SDL_BlendMode sdlBlend = blendFor(texture, quad, 4, blend);
         ++statistics_.quads;
-        if (plainCopies_ && drawQuadAsCopy(texture, quad, sdlBlend)) {
+        if (plainCopies_ &&
+            (drawQuadAsCopy(texture, quad, sdlBlend) || drawTurnedQuad(texture, quad, sdlBlend))) {
             continue;
         }
         if (!startBatch(texture, sdlBlend)) {
@@ -481,6 +482,39 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad,
     SDL_RenderCopyF(renderer_, view->texture, &source, &target);
     ++statistics_.copyCalls;
     statistics_.pixelsFilled += static_cast<double>(target.w) * target.h;
+    return true;
+}
+
+bool SdlRenderer::drawTurnedQuad(const Texture2D* texture, const Vertex* quad,
+                                 SDL_BlendMode blend) {
+    if (!softwareSurface_ || !texture || !SoftwareBlender::supports(*softwareSurface_)) {
+        return false;
+    }
+    const Color4B color = quad[0].color;
+    if (!(quad[1].color == color && quad[2].color == color && quad[3].color == color)) {
+        return false;
+    }
+    const auto wide = static_cast<float>(texture->getPixelsWide());
+    const auto high = static_cast<float>(texture->getPixelsHigh());
+    SoftwareQuadRasterizer::Corner corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint at = toPixels(quad[i].x, quad[i].y);
+        corners[i] = SoftwareQuadRasterizer::Corner{at.x, at.y, quad[i].u * wide, quad[i].v * high};
+    }
+    const SDL_Rect clip =
+        clips_.empty() ? SDL_Rect{0, 0, softwareSurface_->w, softwareSurface_->h} : clips_.back();
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (!rasterizer_.draw(texture->getPixels().data(), texture->getPixelsWide(),
+                          texture->getPixelsHigh(), corners,
+                          blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal,
+                          color, clip, *softwareSurface_)) {
+        return false;
+    }
+    ++statistics_.copyCalls;
+    statistics_.pixelsFilled +=
+        std::fabs(doubleArea(toPixels(quad[0].x, quad[0].y), toPixels(quad[1].x, quad[1].y),
+                             toPixels(quad[2].x, quad[2].y)));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Texture2D.h"
 #include "engine/platform/sdl/SdlTextureAtlas.h"
 #include "engine/platform/sdl/SoftwareBlender.h"
+#include "engine/platform/sdl/SoftwareQuadRasterizer.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ namespace engine {
 // texture's visible box, and opaque pictures drawn at full opacity are copied without blending.
 // On GPU renderers small and middling textures share atlas pages, so that a frame of many
 // pictures goes out in a few calls; on SDL's software renderer, blended upright copies are drawn
-// by SoftwareBlender, to the bit as SDL would draw them.
+// by SoftwareBlender, to the bit as SDL would draw them, and turned ones by
+// SoftwareQuadRasterizer.
 class SdlRenderer : public Renderer {
 public:
     // Takes ownership of the SDL renderer.
@@ -115,6 +117,9 @@ private:
     SDL_FPoint toPixels(float x, float y) const;
     SDL_Vertex toSdlVertex(const Vertex& vertex) const;
     bool drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, SDL_BlendMode blend);
+    // Draws a textured quad that is not upright (a sprite turned or sheared) with
+    // SoftwareQuadRasterizer; false when it is SDL's to draw.
+    bool drawTurnedQuad(const Texture2D* texture, const Vertex* quad, SDL_BlendMode blend);
     // Draws a blended copy with SoftwareBlender; false when it is SDL's to draw.
     bool blendIntoSurface(const Texture2D& texture, const SDL_Rect& source, const SDL_FRect& target,
                           SDL_BlendMode blend, const Color4B& modulation);
@@ -143,6 +148,7 @@ private:
     SDL_Window* softwareWindow_ = nullptr;
     SDL_Surface* softwareSurface_ = nullptr;
     SoftwareBlender blender_;
+    SoftwareQuadRasterizer rasterizer_;
     std::unique_ptr<SdlTextureAtlas> atlas_;
 
     Size designSize_;

@@ -65,6 +65,15 @@ struct Modulation {
     }
 };
 
+Modulation modulationOf(const Color4B& modulation) {
+    return Modulation{splat(modulation.r),
+                      splat(modulation.g),
+                      splat(modulation.b),
+                      splat(modulation.a),
+                      modulation.r != 255 || modulation.g != 255 || modulation.b != 255,
+                      modulation.a != 255};
+}
+
 // SDL's general blend: colour and alpha modulation when set, the source premultiplied by its
 // alpha, then the target scaled by what the source leaves; alpha likewise.
 struct ModulatedBlend {
@@ -235,12 +244,7 @@ void blendRows(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source
     // SDL steps through the source in 16.16 fixed point from the middle of the first step.
     const auto stepX = static_cast<std::uint32_t>((source.w << 16) / scaledTo.w);
     const auto stepY = static_cast<std::uint32_t>((source.h << 16) / scaledTo.h);
-    const Modulation by{splat(modulation.r),
-                        splat(modulation.g),
-                        splat(modulation.b),
-                        splat(modulation.a),
-                        modulation.r != 255 || modulation.g != 255 || modulation.b != 255,
-                        modulation.a != 255};
+    const Modulation by = modulationOf(modulation);
     row.resize(static_cast<std::size_t>(drawn.w));
     const std::uint32_t firstColumn =
         stepX / 2 + static_cast<std::uint32_t>(drawn.x - scaledTo.x) * stepX;
@@ -301,6 +305,12 @@ bool SoftwareBlender::copy(const std::uint8_t* rgba, int pictureWide, const SDL_
         blendRows(rgba, pictureWide, source, scaledTo, drawn, formula, modulation, surface, row_);
     }
     return true;
+}
+
+void SoftwareBlender::blendRow(const std::uint32_t* texels, std::uint32_t* target, int count,
+                               BlendMode blend, const Color4B& modulation) {
+    blendRowBy(blend == BlendMode::Additive ? Formula::Additive : Formula::Modulated,
+               modulationOf(modulation), texels, target, count);
 }
 
 }  // namespace engine

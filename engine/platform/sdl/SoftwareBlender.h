@@ -28,8 +28,13 @@ public:
               const SDL_FRect& target, BlendMode blend, const Color4B& modulation,
               const SDL_Rect& clip, SDL_Surface& surface);
 
+    // Blends a row of texels (RGBA as pictures keep them, one a target pixel) onto target pixels
+    // with SDL's general formula, modulated, as a copy scaled inside the surface is blended.
+    static void blendRow(const std::uint32_t* texels, std::uint32_t* target, int count,
+                         BlendMode blend, const Color4B& modulation);
+
 private:
-    // One source row in the surface's channel order, a texel a target pixel.
+    // One source row, a texel a target pixel.
     std::vector<std::uint32_t> row_;
 };
 
