@@ -151,8 +151,9 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     if (SDL_GetRendererOutputSize(renderer_, &targetWide_, &targetHigh_) != 0) {
         targetWide_ = targetHigh_ = 0;
     }
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer_);
+    // Cleared before whatever is drawn first, unless that covers every pixel anyway.
+    clearColor_ = clearColor;
+    clearPending_ = true;
     if (softwareWindow_) {
         softwareSurface_ = SDL_GetWindowSurface(softwareWindow_);
     }
@@ -276,7 +277,17 @@ bool SdlRenderer::startBatch(const Texture2D* texture, SDL_BlendMode blend) {
     return true;
 }
 
+void SdlRenderer::clearIfPending() {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    SDL_RenderClear(renderer_);
+}
+
 void SdlRenderer::flush() {
+    clearIfPending();
     if (vertices_.empty()) {
         return;
     }
@@ -377,6 +388,15 @@ SDL_BlendMode SdlRenderer::blendFor(const Texture2D* texture, const Vertex* corn
     return opaque ? SDL_BLENDMODE_NONE : toSdlBlend(blend);
 }
 
+bool SdlRenderer::coversTarget(const SDL_FRect& target) const {
+    // The pixels SDL's software renderer copies to: the whole-pixel parts of the rectangle.
+    const int left = static_cast<int>(target.x);
+    const int top = static_cast<int>(target.y);
+    return targetWide_ > 0 && targetHigh_ > 0 && left <= 0 && top <= 0 &&
+           left + static_cast<int>(target.w) >= targetWide_ &&
+           top + static_cast<int>(target.h) >= targetHigh_;
+}
+
 bool SdlRenderer::isOutsideTarget(const Vertex* corners, std::size_t count) const {
     if (targetWide_ <= 0 || targetHigh_ <= 0) {
         return false;
@@ -475,6 +495,9 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad,
     const DeviceView* view = deviceTexture(texture);
     if (!view) {
         return true;
+    }
+    if (blend == SDL_BLENDMODE_NONE && clips_.empty() && coversTarget(target)) {
+        clearPending_ = false;
     }
     flush();
     const SDL_Rect source{view->x + left, view->y + top, right - left, bottom - top};

@@ -129,6 +129,10 @@ private:
     // True when the shape lies wholly beyond one edge of the target, where it cannot reach the
     // centre of any pixel (a banner moved off the screen and left there).
     bool isOutsideTarget(const Vertex* corners, std::size_t count) const;
+    // True when a copy to this rectangle of target pixels reaches every pixel.
+    bool coversTarget(const SDL_FRect& target) const;
+    // The frame's clear, put off until something is drawn.
+    void clearIfPending();
     void addQuad(const Vertex* quad);
     // Sets blend mode and colour modulation on a device texture, skipping what is set already:
     // copies and batches alternate on one atlas every sprite or two.
@@ -159,6 +163,8 @@ private:
     // is taken to lie outside.
     int targetWide_ = 0;
     int targetHigh_ = 0;
+    Color4B clearColor_;
+    bool clearPending_ = false;
 
     // The batch being collected, on one device texture; plain colour is drawn with a white texel.
     DeviceView batchView_;

@@ -109,15 +109,19 @@ bool SoftwareQuadRasterizer::draw(const std::uint8_t* rgba, int pictureWide, int
             continue;
         }
         row_.resize(static_cast<std::size_t>(last - first + 1));
+        // Texel coordinates along the row, as uAt + uStep × (centre x - origin x).
+        const double uAt = origin.u + sAt * su + tAt * tu;
+        const double uStep = sStep * su + tStep * tu;
+        const double vAt = origin.v + sAt * sv + tAt * tv;
+        const double vStep = sStep * sv + tStep * tv;
+        std::uint32_t* out = row_.data();
         for (int x = first; x <= last; ++x) {
             const double dx = x + 0.5 - origin.x;
-            const double s = sAt + sStep * dx;
-            const double t = tAt + tStep * dx;
-            const int column = std::clamp(static_cast<int>(std::floor(origin.u + s * su + t * tu)),
-                                          firstColumn, lastColumn);
-            const int texelRow = std::clamp(
-                static_cast<int>(std::floor(origin.v + s * sv + t * tv)), firstRow, lastRow);
-            std::memcpy(&row_[static_cast<std::size_t>(x - first)],
+            // Truncation floors what may be below zero only by rounding, which the clamp mends.
+            const int column =
+                std::clamp(static_cast<int>(uAt + uStep * dx), firstColumn, lastColumn);
+            const int texelRow = std::clamp(static_cast<int>(vAt + vStep * dx), firstRow, lastRow);
+            std::memcpy(out++,
                         rgba + (static_cast<std::size_t>(texelRow) * pictureWide + column) * 4, 4);
         }
         auto* target = reinterpret_cast<std::uint32_t*>(pixels + y * surface.pitch) + first;
