@@ -15,31 +15,33 @@ enum class Formula {
 };
 
 // Eight pixels, one a lane, channels as the surface holds them: alpha 24, red 16, green 8, blue 0.
-// Lanes never cross this file, so how an ABI passes them does not matter.
+// Lanes never cross this file, and every function that takes or gives them is inlined: the row
+// blend is built for two instruction sets, which pass lanes differently, so no call between
+// them may carry one.
 #pragma GCC diagnostic ignored "-Wpsabi"
 using Lanes = std::uint32_t __attribute__((vector_size(32)));
 constexpr int kLanes = 8;
 
-Lanes splat(std::uint32_t value) {
+[[gnu::always_inline]] inline Lanes splat(std::uint32_t value) {
     return Lanes{} + value;
 }
 
 // value / 255 for every value up to 255 × 255, as SDL's integer division gives it; `Paired`
 // divides the two 16-bit halves of every lane at once.
-Lanes divide255(Lanes value) {
+[[gnu::always_inline]] inline Lanes divide255(Lanes value) {
     return (value + 1 + (value >> 8)) >> 8;
 }
-Lanes divide255Paired(Lanes value) {
+[[gnu::always_inline]] inline Lanes divide255Paired(Lanes value) {
     return ((value + 0x00010001u + ((value >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
 }
 
 // Where the mask lane is all ones, `yes`; elsewhere `no`.
-Lanes select(Lanes mask, Lanes yes, Lanes no) {
+[[gnu::always_inline]] inline Lanes select(Lanes mask, Lanes yes, Lanes no) {
     return (mask & yes) | (~mask & no);
 }
 
 // Texels as pictures keep them (red in the low byte) in the surface's order.
-Lanes toSurfaceOrder(Lanes texels) {
+[[gnu::always_inline]] inline Lanes toSurfaceOrder(Lanes texels) {
     return (texels & 0xff00ff00u) | ((texels >> 16) & 0xffu) | ((texels & 0xffu) << 16);
 }
 
@@ -48,12 +50,12 @@ struct Modulation {
     Lanes red, green, blue, alpha;
     bool colour, translucent;
 
-    Lanes alphaOf(Lanes source) const {
+    [[gnu::always_inline]] Lanes alphaOf(Lanes source) const {
         const Lanes alpha = source >> 24;
         return translucent ? divide255(alpha * this->alpha) : alpha;
     }
     // Red and blue in the halves of a lane, green in the low half of another.
-    void colourOf(Lanes source, Lanes& redBlue, Lanes& greenOnly) const {
+    [[gnu::always_inline]] void colourOf(Lanes source, Lanes& redBlue, Lanes& greenOnly) const {
         if (!colour) {
             redBlue = source & 0x00ff00ffu;
             greenOnly = (source >> 8) & 0xffu;
@@ -65,7 +67,7 @@ struct Modulation {
     }
 };
 
-Modulation modulationOf(const Color4B& modulation) {
+[[gnu::always_inline]] inline Modulation modulationOf(const Color4B& modulation) {
     return Modulation{splat(modulation.r),
                       splat(modulation.g),
                       splat(modulation.b),
