@@ -177,8 +177,10 @@ template <typename Blend>
     }
 }
 
-// Where the processor has them, products of whole lanes in one instruction.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Where the processor has them, products of whole lanes in one instruction. The choice is made
+// by a resolver that runs while the program is loaded, before ThreadSanitizer's runtime is up,
+// which its instrumented code cannot survive.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define GRAVELURK_WIDER_LANES __attribute__((target_clones("avx2", "default")))
 #else
 #define GRAVELURK_WIDER_LANES
