@@ -21,6 +21,8 @@ struct CopyCase {
     SDL_Rect clip;
     // Whether the blender mirrors SDL here; when not, it must draw nothing and say so.
     bool mirrored = true;
+    // An opaque picture copied without blending.
+    bool opaque = false;
 };
 
 constexpr int kPictureWide = 41;
@@ -89,6 +91,38 @@ const CopyCase kCases[] = {
      kPlain,
      {20, 20, 50, 50},
      false},
+    {"opaque, twice as large",
+     {0, 0, 41, 29},
+     {10, 8, 82, 58},
+     BlendMode::Normal,
+     kPlain,
+     {},
+     true,
+     true},
+    {"opaque, past the top left and clipped",
+     {3, 2, 38, 27},
+     {-13.5f, -7, 76, 54},
+     BlendMode::Normal,
+     kPlain,
+     {0, 5, 100, 60},
+     true,
+     true},
+    {"opaque, uneven scale",
+     {0, 0, 41, 29},
+     {7.6f, 5.3f, 53.7f, 31.2f},
+     BlendMode::Normal,
+     kPlain,
+     {},
+     true,
+     true},
+    {"opaque, unscaled",
+     {0, 0, 41, 29},
+     {30, 20, 41, 29},
+     BlendMode::Normal,
+     kPlain,
+     {},
+     true,
+     true},
 };
 
 // Texels of every kind a picture has: transparent, opaque and in between.
@@ -134,8 +168,9 @@ void drawWithSdl(const std::vector<std::uint8_t>& rgba, const CopyCase& copy,
                                              SDL_TEXTUREACCESS_STATIC, kPictureWide, kPictureHigh);
     ASSERT_NE(texture, nullptr) << SDL_GetError();
     SDL_UpdateTexture(texture, nullptr, rgba.data(), kPictureWide * 4);
-    SDL_SetTextureBlendMode(
-        texture, copy.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, copy.opaque                         ? SDL_BLENDMODE_NONE
+                                     : copy.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                         : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, copy.modulation.r, copy.modulation.g, copy.modulation.b);
     SDL_SetTextureAlphaMod(texture, copy.modulation.a);
     if (!SDL_RectEmpty(&copy.clip)) {
@@ -183,7 +218,12 @@ TEST_P(PlatformSoftwareBlender, DrawsEveryCopyToTheBitAsSdlDoes) {
     SoftwareBlender blender;
     for (const CopyCase& copy : kCases) {
         SCOPED_TRACE(copy.name);
-        const std::vector<std::uint8_t> rgba = pictureTexels(random);
+        std::vector<std::uint8_t> rgba = pictureTexels(random);
+        if (copy.opaque) {
+            for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+                rgba[alpha] = 255;
+            }
+        }
         const std::mt19937 state = random;
         SDL_Surface* bySdl = surfaceOf(GetParam(), random);
         random = state;
@@ -191,8 +231,11 @@ TEST_P(PlatformSoftwareBlender, DrawsEveryCopyToTheBitAsSdlDoes) {
         drawWithSdl(rgba, copy, bySdl);
         const SDL_Rect clip =
             SDL_RectEmpty(&copy.clip) ? SDL_Rect{0, 0, kSurfaceWide, kSurfaceHigh} : copy.clip;
-        const bool drew = blender.copy(rgba.data(), kPictureWide, copy.source, copy.target,
-                                       copy.blend, copy.modulation, clip, *byBlender);
+        const bool drew = copy.opaque
+                              ? blender.copyOpaque(rgba.data(), kPictureWide, copy.source,
+                                                   copy.target, clip, *byBlender)
+                              : blender.copy(rgba.data(), kPictureWide, copy.source, copy.target,
+                                             copy.blend, copy.modulation, clip, *byBlender);
         EXPECT_EQ(drew, copy.mirrored);
         if (drew) {
             EXPECT_EQ(differences(bySdl, byBlender), "");

@@ -488,17 +488,15 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad,
         !toWholeTexels(bottomRight.v * high, bottom)) {
         return false;
     }
-    if (blendIntoSurface(*texture, SDL_Rect{left, top, right - left, bottom - top}, target, blend,
-                         color)) {
+    if (copyIntoSurface(*texture, SDL_Rect{left, top, right - left, bottom - top}, target, blend,
+                        color)) {
         return true;
     }
     const DeviceView* view = deviceTexture(texture);
     if (!view) {
         return true;
     }
-    if (blend == SDL_BLENDMODE_NONE && clips_.empty() && coversTarget(target)) {
-        clearPending_ = false;
-    }
+    dropClearUnder(target, blend);
     flush();
     const SDL_Rect source{view->x + left, view->y + top, right - left, bottom - top};
     applyTextureState(view->texture, blend, color);
@@ -541,21 +539,34 @@ bool SdlRenderer::drawTurnedQuad(const Texture2D* texture, const Vertex* quad,
     return true;
 }
 
-bool SdlRenderer::blendIntoSurface(const Texture2D& texture, const SDL_Rect& source,
-                                   const SDL_FRect& target, SDL_BlendMode blend,
-                                   const Color4B& modulation) {
-    if (!softwareSurface_ || !skipsUnseenPixels_ || blend == SDL_BLENDMODE_NONE ||
-        !SoftwareBlender::supports(*softwareSurface_)) {
+void SdlRenderer::dropClearUnder(const SDL_FRect& target, SDL_BlendMode blend) {
+    if (blend == SDL_BLENDMODE_NONE && clips_.empty() && coversTarget(target)) {
+        clearPending_ = false;
+    }
+}
+
+bool SdlRenderer::copyIntoSurface(const Texture2D& texture, const SDL_Rect& source,
+                                  const SDL_FRect& target, SDL_BlendMode blend,
+                                  const Color4B& modulation) {
+    const bool opaque = blend == SDL_BLENDMODE_NONE;
+    if (!softwareSurface_ || !skipsUnseenPixels_ || !SoftwareBlender::supports(*softwareSurface_) ||
+        (opaque && !(modulation == Color4B(255, 255, 255, 255)))) {
         return false;
     }
     const SDL_Rect clip =
         clips_.empty() ? SDL_Rect{0, 0, softwareSurface_->w, softwareSurface_->h} : clips_.back();
+    dropClearUnder(target, blend);
     // What SDL has queued goes down first, so that the copy lands on top of it.
     flush();
     SDL_RenderFlush(renderer_);
-    if (!blender_.copy(texture.getPixels().data(), texture.getPixelsWide(), source, target,
-                       blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal,
-                       modulation, clip, *softwareSurface_)) {
+    const std::uint8_t* pixels = texture.getPixels().data();
+    const bool drawn =
+        opaque ? blender_.copyOpaque(pixels, texture.getPixelsWide(), source, target, clip,
+                                     *softwareSurface_)
+               : blender_.copy(pixels, texture.getPixelsWide(), source, target,
+                               blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal,
+                               modulation, clip, *softwareSurface_);
+    if (!drawn) {
         return false;
     }
     ++statistics_.copyCalls;

@@ -22,8 +22,8 @@ namespace engine {
 // pixels it fills, so quads that cannot change a pixel are dropped, a textured quad is cut to its
 // texture's visible box, and opaque pictures drawn at full opacity are copied without blending.
 // On GPU renderers small and middling textures share atlas pages, so that a frame of many
-// pictures goes out in a few calls; on SDL's software renderer, blended upright copies are drawn
-// by SoftwareBlender, to the bit as SDL would draw them, and turned ones by
+// pictures goes out in a few calls; on SDL's software renderer, upright copies are drawn by
+// SoftwareBlender, to the bit as SDL would draw them, and turned ones by
 // SoftwareQuadRasterizer.
 class SdlRenderer : public Renderer {
 public:
@@ -66,8 +66,8 @@ public:
     // pixel, which costs several times as much. Found by itself for a window; an off-screen
     // target tells it. Takes effect for textures uploaded afterwards.
     void setOpaqueFormat(Uint32 format) { opaqueFormat_ = format; }
-    // The surface SDL's software renderer draws into, where upright blended copies are then
-    // drawn by SoftwareBlender, which gives SDL's pixels several times faster. Found by itself
+    // The surface SDL's software renderer draws into, where upright copies are then drawn by
+    // SoftwareBlender, which gives SDL's pixels several times faster. Found by itself
     // for a window; an off-screen target tells it.
     void setSoftwareSurface(SDL_Surface* surface) { softwareSurface_ = surface; }
 
@@ -120,9 +120,11 @@ private:
     // Draws a textured quad that is not upright (a sprite turned or sheared) with
     // SoftwareQuadRasterizer; false when it is SDL's to draw.
     bool drawTurnedQuad(const Texture2D* texture, const Vertex* quad, SDL_BlendMode blend);
-    // Draws a blended copy with SoftwareBlender; false when it is SDL's to draw.
-    bool blendIntoSurface(const Texture2D& texture, const SDL_Rect& source, const SDL_FRect& target,
-                          SDL_BlendMode blend, const Color4B& modulation);
+    // Draws a copy with SoftwareBlender; false when it is SDL's to draw.
+    bool copyIntoSurface(const Texture2D& texture, const SDL_Rect& source, const SDL_FRect& target,
+                         SDL_BlendMode blend, const Color4B& modulation);
+    // Forgets the frame's clear when an opaque copy to this rectangle hides it all.
+    void dropClearUnder(const SDL_FRect& target, SDL_BlendMode blend);
     // SDL's blend for a shape: none where every pixel it draws is opaque.
     SDL_BlendMode blendFor(const Texture2D* texture, const Vertex* corners, std::size_t count,
                            BlendMode blend) const;

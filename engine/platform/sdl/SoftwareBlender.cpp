@@ -12,6 +12,8 @@ enum class Formula {
     // SDL's unscaled blend without modulation: two channels at once, shifted by 8.
     Packed,
     Additive,
+    // No blend: the texels themselves.
+    Opaque,
 };
 
 // Eight pixels, one a lane, channels as the surface holds them: alpha 24, red 16, green 8, blue 0.
@@ -177,6 +179,21 @@ template <typename Blend>
     }
 }
 
+// Texels copied as they are, in the surface's order.
+void copyInSurfaceOrder(const std::uint32_t* texels, std::uint32_t* target, int count) {
+    int at = 0;
+    for (; at + kLanes <= count; at += kLanes) {
+        Lanes from;
+        std::memcpy(&from, texels + at, sizeof from);
+        const Lanes out = toSurfaceOrder(from);
+        std::memcpy(target + at, &out, sizeof out);
+    }
+    for (; at < count; ++at) {
+        const std::uint32_t texel = texels[at];
+        target[at] = (texel & 0xff00ff00u) | ((texel >> 16) & 0xffu) | ((texel & 0xffu) << 16);
+    }
+}
+
 // Where the processor has them, products of whole lanes in one instruction. The choice is made
 // by a resolver that runs while the program is loaded, before ThreadSanitizer's runtime is up,
 // which its instrumented code cannot survive.
@@ -198,6 +215,9 @@ GRAVELURK_WIDER_LANES void blendRowBy(Formula formula, const Modulation& by,
             break;
         case Formula::Additive:
             blendRow(texels, target, count, AdditiveBlend{by});
+            break;
+        case Formula::Opaque:
+            copyInSurfaceOrder(texels, target, count);
             break;
     }
 }
@@ -254,17 +274,24 @@ void blendRows(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source
         stepX / 2 + static_cast<std::uint32_t>(drawn.x - scaledTo.x) * stepX;
     int gatheredRow = -1;
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
+    const std::uint32_t* rowAbove = nullptr;
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         const auto stepsDown = static_cast<std::uint32_t>(y - scaledTo.y);
         const int sourceRow = source.y + static_cast<int>((stepY / 2 + stepsDown * stepY) >> 16);
-        if (sourceRow != gatheredRow) {
-            const std::uint8_t* texels =
-                rgba + (static_cast<std::size_t>(sourceRow) * pictureWide + source.x) * 4;
-            gatherRow(texels, firstColumn, stepX, row);
-            gatheredRow = sourceRow;
-        }
         auto* target = reinterpret_cast<std::uint32_t*>(pixels + y * surface.pitch) + drawn.x;
-        blendRowBy(formula, by, row.data(), target, drawn.w);
+        if (formula == Formula::Opaque && sourceRow == gatheredRow) {
+            // The texels of the row above, unblended: its pixels as they are.
+            std::memcpy(target, rowAbove, row.size() * sizeof(std::uint32_t));
+        } else {
+            if (sourceRow != gatheredRow) {
+                const std::uint8_t* texels =
+                    rgba + (static_cast<std::size_t>(sourceRow) * pictureWide + source.x) * 4;
+                gatherRow(texels, firstColumn, stepX, row);
+                gatheredRow = sourceRow;
+            }
+            blendRowBy(formula, by, row.data(), target, drawn.w);
+        }
+        rowAbove = target;
     }
 }
 
@@ -278,6 +305,19 @@ bool SoftwareBlender::supports(const SDL_Surface& surface) {
 bool SoftwareBlender::copy(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source,
                            const SDL_FRect& target, BlendMode blend, const Color4B& modulation,
                            const SDL_Rect& clip, SDL_Surface& surface) {
+    return draw(rgba, pictureWide, source, target, blend, false, modulation, clip, surface);
+}
+
+bool SoftwareBlender::copyOpaque(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source,
+                                 const SDL_FRect& target, const SDL_Rect& clip,
+                                 SDL_Surface& surface) {
+    return draw(rgba, pictureWide, source, target, BlendMode::Normal, true,
+                Color4B(255, 255, 255, 255), clip, surface);
+}
+
+bool SoftwareBlender::draw(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source,
+                           const SDL_FRect& target, BlendMode blend, bool opaque,
+                           const Color4B& modulation, const SDL_Rect& clip, SDL_Surface& surface) {
     if (!supports(surface) || source.w <= 0 || source.h <= 0) {
         return false;
     }
@@ -299,7 +339,9 @@ bool SoftwareBlender::copy(const std::uint8_t* rgba, int pictureWide, const SDL_
         return false;
     }
     Formula formula = Formula::Modulated;
-    if (blend == BlendMode::Additive) {
+    if (opaque) {
+        formula = Formula::Opaque;
+    } else if (blend == BlendMode::Additive) {
         formula = Formula::Additive;
     } else if (blendsUnscaled && !modulated) {
         formula = Formula::Packed;

@@ -27,6 +27,10 @@ public:
     bool copy(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source,
               const SDL_FRect& target, BlendMode blend, const Color4B& modulation,
               const SDL_Rect& clip, SDL_Surface& surface);
+    // The same for an opaque picture copied without blending or modulation, which SDL stretches
+    // a pixel at a time: rows that repeat the one above are copied whole.
+    bool copyOpaque(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source,
+                    const SDL_FRect& target, const SDL_Rect& clip, SDL_Surface& surface);
 
     // Blends a row of texels (RGBA as pictures keep them, one a target pixel) onto target pixels
     // with SDL's general formula, modulated, as a copy scaled inside the surface is blended.
@@ -34,6 +38,10 @@ public:
                          BlendMode blend, const Color4B& modulation);
 
 private:
+    bool draw(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source,
+              const SDL_FRect& target, BlendMode blend, bool opaque, const Color4B& modulation,
+              const SDL_Rect& clip, SDL_Surface& surface);
+
     // One source row, a texel a target pixel.
     std::vector<std::uint32_t> row_;
 };
