@@ -10,12 +10,12 @@
 
 namespace engine {
 
-// Blends upright copies of pictures into a 32-bit surface exactly as SDL's software renderer
+// Draws upright copies of pictures into a 32-bit surface exactly as SDL's software renderer
 // does, to the bit, but eight pixels at a time and passing over texels that are fully transparent,
-// which SDL blends one by one. SDL takes one of three integer formulas depending on the copy
-// (scaled, reaching past the surface, modulated) and each is mirrored here. A scaled copy that a
-// clip cuts inside the surface goes through SDL's floating-point clipping instead; that one is
-// left to SDL.
+// which SDL blends one by one. SDL blends with one of three integer formulas depending on the copy
+// (scaled, reaching past the surface, modulated) and each is mirrored here; opaque pictures are
+// copied as they are. A scaled copy that a clip cuts inside the surface goes through SDL's
+// floating-point clipping instead; that one is left to SDL.
 class SoftwareBlender {
 public:
     // Whether it draws into surfaces of this format.
