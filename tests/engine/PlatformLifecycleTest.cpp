@@ -74,6 +74,9 @@ TEST_F(PlatformLifecycle, ResizesAreHandedOn) {
 TEST_F(PlatformLifecycle, ALostRenderDeviceUploadsTexturesAgainAndTellsTheEngine) {
     ASSERT_NE(target_, nullptr);
     SdlRenderer& renderer = target_->getRenderer();
+    // As triangles the picture needs a device texture; the software renderer's copies are drawn
+    // from the picture's own pixels.
+    renderer.setPlainCopies(false);
     SdlLifecycle lifecycle(application_, renderer);
     int posted = 0;
     NotificationCenter::getInstance().addObserver(this, kEventComeToForeground, [&](Ref* object) {

@@ -262,6 +262,10 @@ TEST(PlatformRendererTextures, UploadsOncePerResetAndSurvivesEitherDyingFirst) {
         auto second = SdlOffscreenTarget::create(4, 4);
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
+        // As triangles the picture needs a device texture; the software renderer's copies are
+        // drawn from the picture's own pixels.
+        first->getRenderer().setPlainCopies(false);
+        second->getRenderer().setPlainCopies(false);
         for (int frame = 0; frame < 3; ++frame) {
             first->getRenderer().beginFrame(kClear);
             first->getRenderer().drawQuads(texture, q.data(), 1, BlendMode::Normal);
