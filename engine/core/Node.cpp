@@ -71,6 +71,15 @@ inline AffineTransform placeIn(const AffineTransform& parent, const AffineTransf
     return t;
 }
 
+// Handed down by a parent whose world transform is the identity (a scene, a layer at the
+// origin: the parents of most nodes in a game), so that its children take their own transform
+// as their world one without multiplying by it. Known by its address.
+constexpr AffineTransform kIdentityWorld{};
+
+bool isIdentity(const AffineTransform& t) {
+    return t.a == 1.0f && t.b == 0.0f && t.c == 0.0f && t.d == 1.0f && t.tx == 0.0f && t.ty == 0.0f;
+}
+
 struct Turn {
     float cosine;
     float sine;
@@ -520,7 +529,10 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!visible_) {
         return;
     }
-    const AffineTransform world = placeIn(parentTransform, nodeToParentTransform());
+    AffineTransform world = nodeToParentTransform();
+    if (&parentTransform != &kIdentityWorld) {
+        world = placeIn(parentTransform, world);
+    }
     if (children_.empty()) {
         draw(renderer, world);
         return;
@@ -531,8 +543,9 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
 void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
     TreeWalk walk;
     sortAllChildren();
+    const AffineTransform& childrenParent = isIdentity(world) ? kIdentityWorld : world;
     if (walkingChildren_) {
-        visitChildrenCopied(renderer, world);
+        visitChildrenCopied(renderer, world, childrenParent);
         return;
     }
     walkingChildren_ = true;
@@ -544,7 +557,7 @@ void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
             break;
         }
         if (child->parent_ == this) {
-            child->visit(renderer, world);
+            child->visit(renderer, childrenParent);
         }
     }
     draw(renderer, world);
@@ -554,7 +567,7 @@ void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
         }
         Node* child = childInWalk(i);
         if (child->parent_ == this) {
-            child->visit(renderer, world);
+            child->visit(renderer, childrenParent);
         }
     }
     walkingChildren_ = false;
@@ -578,7 +591,8 @@ void Node::keepChildrenForWalk() {
     }
 }
 
-void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world) {
+void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world,
+                               const AffineTransform& childrenParent) {
     auto& buffer = visitBuffer();
     const std::size_t begin = buffer.size();
     buffer.insert(buffer.end(), children_.begin(), children_.end());
@@ -590,7 +604,7 @@ void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world)
             break;
         }
         if (child->parent_ == this) {
-            child->visit(renderer, world);
+            child->visit(renderer, childrenParent);
         }
     }
     draw(renderer, world);
@@ -598,7 +612,7 @@ void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world)
         prefetchChild(buffer, i, end);
         Node* child = buffer[i];
         if (child->parent_ == this) {
-            child->visit(renderer, world);
+            child->visit(renderer, childrenParent);
         }
     }
     buffer.resize(begin);

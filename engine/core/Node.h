@@ -192,7 +192,8 @@ private:
     void visitChildren(Renderer& renderer, const AffineTransform& world);
     // The same over a copy of the children taken up front, for a node visited again from
     // inside its own visit.
-    void visitChildrenCopied(Renderer& renderer, const AffineTransform& world);
+    void visitChildrenCopied(Renderer& renderer, const AffineTransform& world,
+                             const AffineTransform& childrenParent);
     // The child at the index as the children were when the visit started.
     Node* childInWalk(std::size_t index) const;
     // Called before the children change: a visit going over them keeps the list as it was.

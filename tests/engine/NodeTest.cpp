@@ -66,6 +66,60 @@ TEST_F(NodeTest, TransformsPlaceTheAnchorAtThePositionAndTurnClockwise) {
     EXPECT_TRUE(child->convertToWorldSpace({0.0f, 0.0f}).fuzzyEquals({-40.0f, -10.0f}));
 }
 
+TEST_F(NodeTest, EveryNodeDrawsWithItsWorldTransform) {
+    struct Drawer : Node {
+        AffineTransform drawnWith;
+        void draw(Renderer&, const AffineTransform& transform) override { drawnWith = transform; }
+    };
+    const auto drawer = [] {
+        auto* node = new Drawer();
+        node->autorelease();
+        node->setContentSize({8.0f, 8.0f});
+        node->setAnchorPoint({0.5f, 0.5f});
+        node->setPosition(20.0f, 10.0f);
+        node->setRotation(30.0f);
+        return node;
+    };
+    auto* scene = Scene::create();
+    director().runWithScene(scene);
+    RecordingRenderer renderer;
+    director().setRenderer(&renderer);
+    // Under the scene itself, under a layer at the origin, under a moved layer, and under a
+    // turned node inside that.
+    Drawer* underScene = drawer();
+    scene->addChild(underScene);
+    auto* still = Layer::create();
+    scene->addChild(still);
+    Drawer* underStill = drawer();
+    still->addChild(underStill);
+    auto* moved = Layer::create();
+    moved->setPosition(100.0f, 50.0f);
+    scene->addChild(moved);
+    Drawer* turned = drawer();
+    moved->addChild(turned);
+    Drawer* underTurned = drawer();
+    turned->addChild(underTurned);
+    const auto expectWorldTransforms = [&] {
+        for (Drawer* node : {underScene, underStill, turned, underTurned}) {
+            const AffineTransform expected = node->nodeToWorldTransform();
+            EXPECT_NEAR(node->drawnWith.a, expected.a, 1e-5f);
+            EXPECT_NEAR(node->drawnWith.b, expected.b, 1e-5f);
+            EXPECT_NEAR(node->drawnWith.c, expected.c, 1e-5f);
+            EXPECT_NEAR(node->drawnWith.d, expected.d, 1e-5f);
+            EXPECT_NEAR(node->drawnWith.tx, expected.tx, 1e-4f);
+            EXPECT_NEAR(node->drawnWith.ty, expected.ty, 1e-4f);
+        }
+    };
+    frames(1);
+    expectWorldTransforms();
+    // A layer moved back to the origin hands its children the identity again.
+    moved->setPosition(0.0f, 0.0f);
+    turned->setScale(2.0f);
+    frames(1);
+    expectWorldTransforms();
+    director().setRenderer(nullptr);
+}
+
 TEST_F(NodeTest, ScenesAndLayersKeepTheirCornerAtThePosition) {
     auto* layer = Layer::create();
     layer->setPosition(10.0f, 20.0f);
