@@ -121,44 +121,44 @@ Node::~Node() {
 
 void Node::setPosition(const Point& position) {
     position_ = position;
-    transformDirty_ = true;
+    transformDirty_ |= kMoved;
 }
 
 void Node::setAnchorPoint(const Point& anchor) {
     anchorPoint_ = anchor;
     anchorInPoints_ = {contentSize_.width * anchor.x, contentSize_.height * anchor.y};
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setContentSize(const Size& size) {
     contentSize_ = size;
     anchorInPoints_ = {size.width * anchorPoint_.x, size.height * anchorPoint_.y};
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchorForPosition_ = ignore;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setScale(float scale) {
     scaleX_ = scaleY_ = scale;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setScaleX(float scale) {
     scaleX_ = scale;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setScaleY(float scale) {
     scaleY_ = scale;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setVisible(bool visible) {
@@ -168,9 +168,25 @@ void Node::setVisible(bool visible) {
 // --- transforms -----------------------------------------------------------------------------
 
 const AffineTransform& Node::updateTransform() const {
-    transformDirty_ = false;
-    // In registers rather than read back from the cache just written: a wide load over two
-    // fresh narrow stores would wait for both to reach the cache.
+    // A move, the commonest change, keeps the rotation and scale part.
+    if (transformDirty_ & kReshaped) {
+        reshapeTransform();
+    }
+    transformDirty_ = 0;
+    float x = position_.x;
+    float y = position_.y;
+    if (ignoreAnchorForPosition_) {
+        x += anchorInPoints_.x;
+        y += anchorInPoints_.y;
+    }
+    AffineTransform& t = transform_;
+    // Places the anchor point, not the origin, at the position.
+    t.tx = x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
+    t.ty = y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);
+    return t;
+}
+
+void Node::reshapeTransform() const {
     float cosine = cachedCos_;
     float sine = cachedSin_;
     if (rotation_ != cachedRotation_) {
@@ -181,21 +197,11 @@ const AffineTransform& Node::updateTransform() const {
         cachedCos_ = cosine;
         cachedSin_ = sine;
     }
-    float x = position_.x;
-    float y = position_.y;
-    if (ignoreAnchorForPosition_) {
-        x += anchorInPoints_.x;
-        y += anchorInPoints_.y;
-    }
     AffineTransform& t = transform_;
     t.a = cosine * scaleX_;
     t.b = sine * scaleX_;
     t.c = -sine * scaleY_;
     t.d = cosine * scaleY_;
-    // Places the anchor point, not the origin, at the position.
-    t.tx = x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
-    t.ty = y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);
-    return t;
 }
 
 AffineTransform Node::parentToNodeTransform() const {

@@ -186,7 +186,13 @@ protected:
     virtual void updateColor() {}
 
 private:
+    // Bits of transformDirty_: the position changed; anything else in the transform changed.
+    static constexpr std::uint8_t kMoved = 1;
+    static constexpr std::uint8_t kReshaped = 2;
+
     const AffineTransform& updateTransform() const;
+    // The rotation and scale part of transform_, for updateTransform.
+    void reshapeTransform() const;
     // The part of visit() for a node with children: kept apart so that visiting a leaf, the
     // common case, needs no stack frame for the walk.
     void visitChildren(Renderer& renderer, const AffineTransform& world);
@@ -211,7 +217,8 @@ private:
     int zOrder_ = 0;
     Node* parent_ = nullptr;
     bool visible_ = true;
-    mutable bool transformDirty_ = true;
+    // What changed since transform_ was built, as kMoved and kReshaped bits.
+    mutable std::uint8_t transformDirty_ = kMoved | kReshaped;
     bool ignoreAnchorForPosition_ = false;
     bool reorderDirty_ = false;
     bool cascadeOpacity_ = false;
