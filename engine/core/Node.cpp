@@ -168,6 +168,11 @@ void Node::setVisible(bool visible) {
 // --- transforms -----------------------------------------------------------------------------
 
 const AffineTransform& Node::updateTransform() const {
+    return rebuildTransform();
+}
+
+// Inline in visit(), which rebuilds most of the transforms a frame needs.
+[[gnu::always_inline]] inline const AffineTransform& Node::rebuildTransform() const {
     // A move, the commonest change, keeps the rotation and scale part.
     if (transformDirty_ & kReshaped) {
         reshapeTransform();
@@ -535,7 +540,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!visible_) {
         return;
     }
-    AffineTransform world = nodeToParentTransform();
+    AffineTransform world = transformDirty_ ? rebuildTransform() : transform_;
     if (&parentTransform != &kIdentityWorld) {
         world = placeIn(parentTransform, world);
     }

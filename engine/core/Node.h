@@ -191,6 +191,8 @@ private:
     static constexpr std::uint8_t kReshaped = 2;
 
     const AffineTransform& updateTransform() const;
+    // Its body, defined inline in Node.cpp so that a visit rebuilds a transform without a call.
+    const AffineTransform& rebuildTransform() const;
     // The rotation and scale part of transform_, for updateTransform.
     void reshapeTransform() const;
     // The part of visit() for a node with children: kept apart so that visiting a leaf, the
