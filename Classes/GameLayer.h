@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,7 +200,8 @@ private:
     // The panel's touch frame: the whole window.
     engine::Rect windowTouchFrame() const;
     void attachHpBar(ZombieSprite* sprite, float xFactor, float yFactor, _zombiedata& record);
-    engine::FiniteTimeAction* walkEnded(int slot, ZombieSprite* sprite);
+    // What the end of the zombie's walk calls.
+    std::function<void()> walkEnded(int slot, ZombieSprite* sprite);
     int addLiveZombie(_zombiedata record);
     // Stands a new zombie's sprite at the start of its lane, gives it its hp bar and records it
     // among the living; the slot it was given.

@@ -7,6 +7,7 @@
 #include "Classes/ZombieLeapPlan.h"
 #include "Classes/ZombiePath.h"
 #include "Classes/ZombieSprite.h"
+#include "Classes/ZombieWalk.h"
 #include "Classes/ZombieWalkPlan.h"
 #include "Classes/ZombieWalkTable.h"
 #include "engine/base/Log.h"
@@ -110,12 +111,9 @@ void GameLayer::ZombieBeginMove(_zombiedata record) {
         ZombieSprite::spriteWithSpriteFrameName(ZombieWalkTable::frameName(*look, 1));
     const int slot = enlistZombie(sprite, end, *look, record);
 
-    engine::Animation* walk = engine::Animation::create(frames, plan.delayPerFrame);
-    sprite->runAction(engine::Sequence::create(
-        {engine::Spawn::create(
-             {engine::Repeat::create(engine::Animate::create(walk), plan.repeatCount),
-              engine::MoveTo::create(plan.walkTime, end.endPoint)}),
-         walkEnded(slot, sprite)}));
+    sprite->runAction(ZombieWalk::create(engine::Animation::create(frames, plan.delayPerFrame),
+                                         plan.repeatCount, plan.walkTime, end.endPoint,
+                                         walkEnded(slot, sprite)));
     addChild(sprite, ZombiePath::spriteDepth(record.kind, end.zOrder), slot);
 }
 
@@ -142,17 +140,18 @@ void GameLayer::Zombie_11_BeginMove(_zombiedata record) {
               engine::MoveBy::create(ZombieLeapPlan::kLeapMoveSeconds,
                                      engine::Point(plan.leapDistance, 0.0f))}),
          engine::Animate::create(animationOfFrames(ZombieLeapPlan::kLandingFrames, delay))});
-    sprite->runAction(engine::Sequence::create(
-        {engine::Repeat::create(leap, plan.leaps), walkEnded(slot, sprite)}));
+    sprite->runAction(
+        engine::Sequence::create({engine::Repeat::create(leap, plan.leaps),
+                                  engine::CallFunc::create(walkEnded(slot, sprite))}));
 }
 
 // The attack loop starts on the walk's last step, not a frame after it.
-engine::FiniteTimeAction* GameLayer::walkEnded(int slot, ZombieSprite* sprite) {
-    return engine::CallFunc::create([this, slot, sprite] {
+std::function<void()> GameLayer::walkEnded(int slot, ZombieSprite* sprite) {
+    return [this, slot, sprite] {
         if (combat_) {
             combat_->walkEnded(static_cast<std::size_t>(slot), sprite);
         }
-    });
+    };
 }
 
 void GameLayer::Zombie_Displacement_Back(int slot) {

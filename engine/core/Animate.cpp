@@ -57,14 +57,17 @@ void Animate::update(float t) {
     if (!sprite_ || count == 0) {
         return;
     }
+    show(frameAt(t, count, loops_));
+}
+
+std::size_t Animate::frameAt(float t, std::size_t frameCount, float loops) {
     if (t >= 1.0f) {
-        show(count - 1);
-        return;
+        return frameCount - 1;
     }
-    const float inLoop = fractionOf(t * loops_);
+    const float inLoop = fractionOf(t * loops);
     // The small allowance keeps a frame boundary reached exactly from showing the frame before.
-    const auto index = static_cast<std::size_t>(inLoop * static_cast<float>(count) + 1e-4f);
-    show(std::min(index, count - 1));
+    const auto index = static_cast<std::size_t>(inLoop * static_cast<float>(frameCount) + 1e-4f);
+    return std::min(index, frameCount - 1);
 }
 
 void Animate::show(std::size_t index) {

@@ -16,6 +16,9 @@ public:
     // Null without an animation.
     static Animate* create(Animation* animation);
     Animation* getAnimation() const { return animation_.get(); }
+    // Which of frameCount (at least one) frames shows at progress t of an animation played loops
+    // times over.
+    static std::size_t frameAt(float t, std::size_t frameCount, float loops);
 
     void startWithTarget(Node* target) override;
     void stop() override;

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -98,6 +100,50 @@ TEST_F(PlatformWindow, AScreenshotHoldsTheFrameDrawnSoFar) {
     LogCapture log;
     EXPECT_FALSE(window->saveScreenshot("/nonexistent-folder/shot.png"));
     EXPECT_TRUE(log.contains("/nonexistent-folder/shot.png"));
+}
+
+// On a real display whose OpenGL rasterises in software (Mesa's llvmpipe, as on a machine without
+// a GPU), the window draws with SDL's software renderer unless a render driver is named. Runs on
+// a virtual display in its own test; skips elsewhere.
+TEST(PlatformWindowOnADisplay, DrawsInSoftwareWhereOpenGlRasterisesInSoftware) {
+    unsetenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        GTEST_SKIP() << "no display";
+    }
+    AutoreleasePool pool;
+    // What OpenGL names as its rasteriser, asked of a renderer of SDL's own.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    std::string rasteriser;
+    if (SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED)) {
+            using GetString = const GLubyte*(APIENTRY*)(GLenum);
+            const auto getString =
+                reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+            rasteriser = text ? reinterpret_cast<const char*>(text) : "";
+            SDL_DestroyRenderer(renderer);
+        }
+        SDL_DestroyWindow(probe);
+    }
+    if (rasteriser.find("llvmpipe") == std::string::npos) {
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "OpenGL here is not llvmpipe: " << rasteriser;
+    }
+    auto rendererName = [] {
+        auto window = SdlWindow::create(SdlWindowOptions{});
+        SDL_RendererInfo info{};
+        EXPECT_NE(window, nullptr);
+        if (window) {
+            SDL_GetRendererInfo(window->getRenderer().getSdlRenderer(), &info);
+        }
+        return std::string(info.name ? info.name : "");
+    };
+    EXPECT_EQ(rendererName(), "opengl") << "a named driver stands";
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string chosen = rendererName();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_EQ(chosen, "software");
 }
 
 }  // namespace

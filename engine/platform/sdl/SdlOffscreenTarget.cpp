@@ -28,6 +28,7 @@ std::unique_ptr<SdlOffscreenTarget> SdlOffscreenTarget::create(int width, int he
     auto sdlRenderer = std::make_unique<SdlRenderer>(renderer);
     sdlRenderer->setPresentsFrames(false);
     sdlRenderer->setOpaqueFormat(surface->format->format);
+    sdlRenderer->setSoftwareSurface(surface);
     return std::unique_ptr<SdlOffscreenTarget>(
         new SdlOffscreenTarget(surface, std::move(sdlRenderer)));
 }

@@ -115,6 +115,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
         // The software renderer draws into the window's own surface.
         if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
             opaqueFormat_ = surface->format->format;
+            softwareWindow_ = window;
         }
     }
     if (renderer_) {
@@ -150,8 +151,12 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     if (SDL_GetRendererOutputSize(renderer_, &targetWide_, &targetHigh_) != 0) {
         targetWide_ = targetHigh_ = 0;
     }
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer_);
+    // Cleared before whatever is drawn first, unless that covers every pixel anyway.
+    clearColor_ = clearColor;
+    clearPending_ = true;
+    if (softwareWindow_) {
+        softwareSurface_ = SDL_GetWindowSurface(softwareWindow_);
+    }
 }
 
 void SdlRenderer::endFrame() {
@@ -272,7 +277,17 @@ bool SdlRenderer::startBatch(const Texture2D* texture, SDL_BlendMode blend) {
     return true;
 }
 
+void SdlRenderer::clearIfPending() {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    SDL_RenderClear(renderer_);
+}
+
 void SdlRenderer::flush() {
+    clearIfPending();
     if (vertices_.empty()) {
         return;
     }
@@ -345,7 +360,8 @@ void SdlRenderer::drawQuads(const Texture2D* texture, const Vertex* vertices, st
         }
         const SDL_BlendMode sdlBlend = blendFor(texture, quad, 4, blend);
         ++statistics_.quads;
-        if (plainCopies_ && drawQuadAsCopy(texture, quad, sdlBlend)) {
+        if (plainCopies_ &&
+            (drawQuadAsCopy(texture, quad, sdlBlend) || drawTurnedQuad(texture, quad, sdlBlend))) {
             continue;
         }
         if (!startBatch(texture, sdlBlend)) {
@@ -370,6 +386,15 @@ SDL_BlendMode SdlRenderer::blendFor(const Texture2D* texture, const Vertex* corn
         skipsUnseenPixels_ && blend == BlendMode::Normal && (!texture || texture->isOpaque()) &&
         std::all_of(corners, corners + count, [](const Vertex& v) { return v.color.a == 255; });
     return opaque ? SDL_BLENDMODE_NONE : toSdlBlend(blend);
+}
+
+bool SdlRenderer::coversTarget(const SDL_FRect& target) const {
+    // The pixels SDL's software renderer copies to: the whole-pixel parts of the rectangle.
+    const int left = static_cast<int>(target.x);
+    const int top = static_cast<int>(target.y);
+    return targetWide_ > 0 && targetHigh_ > 0 && left <= 0 && top <= 0 &&
+           left + static_cast<int>(target.w) >= targetWide_ &&
+           top + static_cast<int>(target.h) >= targetHigh_;
 }
 
 bool SdlRenderer::isOutsideTarget(const Vertex* corners, std::size_t count) const {
@@ -463,14 +488,76 @@ bool SdlRenderer::drawQuadAsCopy(const Texture2D* texture, const Vertex* quad,
         !toWholeTexels(bottomRight.v * high, bottom)) {
         return false;
     }
+    if (blendIntoSurface(*texture, SDL_Rect{left, top, right - left, bottom - top}, target, blend,
+                         color)) {
+        return true;
+    }
     const DeviceView* view = deviceTexture(texture);
     if (!view) {
         return true;
+    }
+    if (blend == SDL_BLENDMODE_NONE && clips_.empty() && coversTarget(target)) {
+        clearPending_ = false;
     }
     flush();
     const SDL_Rect source{view->x + left, view->y + top, right - left, bottom - top};
     applyTextureState(view->texture, blend, color);
     SDL_RenderCopyF(renderer_, view->texture, &source, &target);
+    ++statistics_.copyCalls;
+    statistics_.pixelsFilled += static_cast<double>(target.w) * target.h;
+    return true;
+}
+
+bool SdlRenderer::drawTurnedQuad(const Texture2D* texture, const Vertex* quad,
+                                 SDL_BlendMode blend) {
+    if (!softwareSurface_ || !texture || !SoftwareBlender::supports(*softwareSurface_)) {
+        return false;
+    }
+    const Color4B color = quad[0].color;
+    if (!(quad[1].color == color && quad[2].color == color && quad[3].color == color)) {
+        return false;
+    }
+    const auto wide = static_cast<float>(texture->getPixelsWide());
+    const auto high = static_cast<float>(texture->getPixelsHigh());
+    SoftwareQuadRasterizer::Corner corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint at = toPixels(quad[i].x, quad[i].y);
+        corners[i] = SoftwareQuadRasterizer::Corner{at.x, at.y, quad[i].u * wide, quad[i].v * high};
+    }
+    const SDL_Rect clip =
+        clips_.empty() ? SDL_Rect{0, 0, softwareSurface_->w, softwareSurface_->h} : clips_.back();
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (!rasterizer_.draw(texture->getPixels().data(), texture->getPixelsWide(),
+                          texture->getPixelsHigh(), corners,
+                          blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal,
+                          color, clip, *softwareSurface_)) {
+        return false;
+    }
+    ++statistics_.copyCalls;
+    statistics_.pixelsFilled +=
+        std::fabs(doubleArea(toPixels(quad[0].x, quad[0].y), toPixels(quad[1].x, quad[1].y),
+                             toPixels(quad[2].x, quad[2].y)));
+    return true;
+}
+
+bool SdlRenderer::blendIntoSurface(const Texture2D& texture, const SDL_Rect& source,
+                                   const SDL_FRect& target, SDL_BlendMode blend,
+                                   const Color4B& modulation) {
+    if (!softwareSurface_ || !skipsUnseenPixels_ || blend == SDL_BLENDMODE_NONE ||
+        !SoftwareBlender::supports(*softwareSurface_)) {
+        return false;
+    }
+    const SDL_Rect clip =
+        clips_.empty() ? SDL_Rect{0, 0, softwareSurface_->w, softwareSurface_->h} : clips_.back();
+    // What SDL has queued goes down first, so that the copy lands on top of it.
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (!blender_.copy(texture.getPixels().data(), texture.getPixelsWide(), source, target,
+                       blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal,
+                       modulation, clip, *softwareSurface_)) {
+        return false;
+    }
     ++statistics_.copyCalls;
     statistics_.pixelsFilled += static_cast<double>(target.w) * target.h;
     return true;

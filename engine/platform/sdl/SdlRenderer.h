@@ -10,6 +10,8 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Texture2D.h"
 #include "engine/platform/sdl/SdlTextureAtlas.h"
+#include "engine/platform/sdl/SoftwareBlender.h"
+#include "engine/platform/sdl/SoftwareQuadRasterizer.h"
 
 namespace engine {
 
@@ -20,7 +22,9 @@ namespace engine {
 // pixels it fills, so quads that cannot change a pixel are dropped, a textured quad is cut to its
 // texture's visible box, and opaque pictures drawn at full opacity are copied without blending.
 // On GPU renderers small and middling textures share atlas pages, so that a frame of many
-// pictures goes out in a few calls.
+// pictures goes out in a few calls; on SDL's software renderer, blended upright copies are drawn
+// by SoftwareBlender, to the bit as SDL would draw them, and turned ones by
+// SoftwareQuadRasterizer.
 class SdlRenderer : public Renderer {
 public:
     // Takes ownership of the SDL renderer.
@@ -62,6 +66,10 @@ public:
     // pixel, which costs several times as much. Found by itself for a window; an off-screen
     // target tells it. Takes effect for textures uploaded afterwards.
     void setOpaqueFormat(Uint32 format) { opaqueFormat_ = format; }
+    // The surface SDL's software renderer draws into, where upright blended copies are then
+    // drawn by SoftwareBlender, which gives SDL's pixels several times faster. Found by itself
+    // for a window; an off-screen target tells it.
+    void setSoftwareSurface(SDL_Surface* surface) { softwareSurface_ = surface; }
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
@@ -109,12 +117,22 @@ private:
     SDL_FPoint toPixels(float x, float y) const;
     SDL_Vertex toSdlVertex(const Vertex& vertex) const;
     bool drawQuadAsCopy(const Texture2D* texture, const Vertex* quad, SDL_BlendMode blend);
+    // Draws a textured quad that is not upright (a sprite turned or sheared) with
+    // SoftwareQuadRasterizer; false when it is SDL's to draw.
+    bool drawTurnedQuad(const Texture2D* texture, const Vertex* quad, SDL_BlendMode blend);
+    // Draws a blended copy with SoftwareBlender; false when it is SDL's to draw.
+    bool blendIntoSurface(const Texture2D& texture, const SDL_Rect& source, const SDL_FRect& target,
+                          SDL_BlendMode blend, const Color4B& modulation);
     // SDL's blend for a shape: none where every pixel it draws is opaque.
     SDL_BlendMode blendFor(const Texture2D* texture, const Vertex* corners, std::size_t count,
                            BlendMode blend) const;
     // True when the shape lies wholly beyond one edge of the target, where it cannot reach the
     // centre of any pixel (a banner moved off the screen and left there).
     bool isOutsideTarget(const Vertex* corners, std::size_t count) const;
+    // True when a copy to this rectangle of target pixels reaches every pixel.
+    bool coversTarget(const SDL_FRect& target) const;
+    // The frame's clear, put off until something is drawn.
+    void clearIfPending();
     void addQuad(const Vertex* quad);
     // Sets blend mode and colour modulation on a device texture, skipping what is set already:
     // copies and batches alternate on one atlas every sprite or two.
@@ -129,6 +147,12 @@ private:
     bool sharesPages_ = false;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
     std::vector<std::uint8_t> conversionScratch_;
+    // The window whose surface a software renderer draws into, asked for it every frame as a
+    // resize replaces it; or the off-screen surface it was given.
+    SDL_Window* softwareWindow_ = nullptr;
+    SDL_Surface* softwareSurface_ = nullptr;
+    SoftwareBlender blender_;
+    SoftwareQuadRasterizer rasterizer_;
     std::unique_ptr<SdlTextureAtlas> atlas_;
 
     Size designSize_;
@@ -139,6 +163,8 @@ private:
     // is taken to lie outside.
     int targetWide_ = 0;
     int targetHigh_ = 0;
+    Color4B clearColor_;
+    bool clearPending_ = false;
 
     // The batch being collected, on one device texture; plain colour is drawn with a white texel.
     DeviceView batchView_;

@@ -1,10 +1,63 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+// The name of the rasteriser in software (Mesa's llvmpipe and the like, all a machine without a
+// GPU has) that an OpenGL renderer draws through; empty for a GPU's. On such a machine SDL's
+// software renderer draws the game's frames in less than half the time, on one core.
+std::string softwareRasteriserOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0 ||
+        !SDL_GL_GetCurrentContext()) {
+        return "";
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+    if (!text) {
+        return "";
+    }
+    std::string name(reinterpret_cast<const char*>(text));
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer"}) {
+        if (lower.find(software) != std::string::npos) {
+            return name;
+        }
+    }
+    return "";
+}
+
+// Whether the user named SDL's render driver (SDL_RENDER_DRIVER): that choice stands.
+bool driverIsNamed() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && *driver;
+}
+
+// SDL's software renderer by its index: asked for by flags alone, SDL gives a driver that
+// SDL_RENDER_DRIVER names instead.
+int softwareDriverIndex() {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::strcmp(info.name, "software") == 0) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const SdlWindowOptions& options) {
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -44,6 +97,12 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlWindowOptions& options) {
         if (!renderer) {
             logWarning(std::string("SdlWindow: no accelerated renderer, drawing in software: ") +
                        SDL_GetError());
+        } else if (const std::string rasteriser = softwareRasteriserOf(renderer);
+                   !rasteriser.empty() && !driverIsNamed()) {
+            logInfo("SdlWindow: OpenGL draws through " + rasteriser +
+                    ", in software; SDL's software renderer is faster here");
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
         }
     }
     if (!renderer) {
@@ -51,7 +110,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlWindowOptions& options) {
         // otherwise make an OpenGL texture of: without a GPU that is a second pass of software
         // rasterising over every pixel, and the GL driver's memory besides.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = SDL_CreateRenderer(window, softwareDriverIndex(), SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
         logError(std::string("SdlWindow: no renderer: ") + SDL_GetError());

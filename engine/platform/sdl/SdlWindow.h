@@ -17,7 +17,8 @@ struct SdlWindowOptions {
     bool resizable = true;
     // Asks for the display's real pixels; the frame size is then larger than the window size.
     bool highDpi = true;
-    // SDL's software renderer instead of the best accelerated one.
+    // SDL's software renderer instead of the best accelerated one. Taken as well when the
+    // accelerated one turns out to rasterise in software, unless SDL_RENDER_DRIVER names one.
     bool softwareRenderer = false;
     bool vsync = true;
     std::string title = "Gravelurk";
