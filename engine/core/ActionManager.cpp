@@ -6,6 +6,13 @@
 #include "engine/core/Node.h"
 
 namespace engine {
+namespace {
+
+// Far enough ahead that the target and its first action arrive before the frame reaches them,
+// near enough that they are still cached when it does.
+constexpr std::size_t kPrefetchAhead = 8;
+
+}  // namespace
 
 ActionManager::ActionManager() = default;
 
@@ -149,11 +156,22 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return entryIndex != kNotFound && entries_[entryIndex].paused;
 }
 
+void ActionManager::prefetchEntry(const Entry& entry) {
+    // A frame steps targets scattered over the heap, each through its first action: asking for
+    // both ahead hides most of the wait. A stale slot of an emptied entry is harmless here, as a
+    // prefetch never faults.
+    __builtin_prefetch(entry.target, 1);
+    __builtin_prefetch(entry.actions[0]);
+}
+
 void ActionManager::update(float dt) {
     updating_ = true;
     // Entries and actions added by callbacks are appended beyond these counts.
     const std::size_t entryCount = entries_.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
+        if (i + kPrefetchAhead < entryCount) {
+            prefetchEntry(entries_[i + kPrefetchAhead]);
+        }
         const std::size_t actionCount = entries_[i].actions.size();
         for (std::size_t j = 0; j < actionCount; ++j) {
             const Entry& entry = entries_[i];

@@ -56,6 +56,7 @@ private:
     // The index of the target's entry in entries_, or kNotFound.
     std::size_t find(const Node* target) const;
     void detach(std::size_t entryIndex, std::size_t actionIndex);
+    static void prefetchEntry(const Entry& entry);
     // Settles only the entries that changed, so that clearing a scene of n nodes costs O(n).
     void collectGarbage();
 

@@ -71,6 +71,15 @@ inline AffineTransform placeIn(const AffineTransform& parent, const AffineTransf
     return t;
 }
 
+// Handed down by a parent whose world transform is the identity (a scene, a layer at the
+// origin: the parents of most nodes in a game), so that its children take their own transform
+// as their world one without multiplying by it. Known by its address.
+constexpr AffineTransform kIdentityWorld{};
+
+bool isIdentity(const AffineTransform& t) {
+    return t.a == 1.0f && t.b == 0.0f && t.c == 0.0f && t.d == 1.0f && t.tx == 0.0f && t.ty == 0.0f;
+}
+
 struct Turn {
     float cosine;
     float sine;
@@ -112,44 +121,44 @@ Node::~Node() {
 
 void Node::setPosition(const Point& position) {
     position_ = position;
-    transformDirty_ = true;
+    transformDirty_ |= kMoved;
 }
 
 void Node::setAnchorPoint(const Point& anchor) {
     anchorPoint_ = anchor;
     anchorInPoints_ = {contentSize_.width * anchor.x, contentSize_.height * anchor.y};
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setContentSize(const Size& size) {
     contentSize_ = size;
     anchorInPoints_ = {size.width * anchorPoint_.x, size.height * anchorPoint_.y};
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchorForPosition_ = ignore;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setScale(float scale) {
     scaleX_ = scaleY_ = scale;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setScaleX(float scale) {
     scaleX_ = scale;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setScaleY(float scale) {
     scaleY_ = scale;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
-    transformDirty_ = true;
+    transformDirty_ = kMoved | kReshaped;
 }
 
 void Node::setVisible(bool visible) {
@@ -159,9 +168,30 @@ void Node::setVisible(bool visible) {
 // --- transforms -----------------------------------------------------------------------------
 
 const AffineTransform& Node::updateTransform() const {
-    transformDirty_ = false;
-    // In registers rather than read back from the cache just written: a wide load over two
-    // fresh narrow stores would wait for both to reach the cache.
+    return rebuildTransform();
+}
+
+// Inline in visit(), which rebuilds most of the transforms a frame needs.
+[[gnu::always_inline]] inline const AffineTransform& Node::rebuildTransform() const {
+    // A move, the commonest change, keeps the rotation and scale part.
+    if (transformDirty_ & kReshaped) {
+        reshapeTransform();
+    }
+    transformDirty_ = 0;
+    float x = position_.x;
+    float y = position_.y;
+    if (ignoreAnchorForPosition_) {
+        x += anchorInPoints_.x;
+        y += anchorInPoints_.y;
+    }
+    AffineTransform& t = transform_;
+    // Places the anchor point, not the origin, at the position.
+    t.tx = x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
+    t.ty = y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);
+    return t;
+}
+
+void Node::reshapeTransform() const {
     float cosine = cachedCos_;
     float sine = cachedSin_;
     if (rotation_ != cachedRotation_) {
@@ -172,21 +202,11 @@ const AffineTransform& Node::updateTransform() const {
         cachedCos_ = cosine;
         cachedSin_ = sine;
     }
-    float x = position_.x;
-    float y = position_.y;
-    if (ignoreAnchorForPosition_) {
-        x += anchorInPoints_.x;
-        y += anchorInPoints_.y;
-    }
     AffineTransform& t = transform_;
     t.a = cosine * scaleX_;
     t.b = sine * scaleX_;
     t.c = -sine * scaleY_;
     t.d = cosine * scaleY_;
-    // Places the anchor point, not the origin, at the position.
-    t.tx = x - (t.a * anchorInPoints_.x + t.c * anchorInPoints_.y);
-    t.ty = y - (t.b * anchorInPoints_.x + t.d * anchorInPoints_.y);
-    return t;
 }
 
 AffineTransform Node::parentToNodeTransform() const {
@@ -520,7 +540,10 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!visible_) {
         return;
     }
-    const AffineTransform world = placeIn(parentTransform, nodeToParentTransform());
+    AffineTransform world = transformDirty_ ? rebuildTransform() : transform_;
+    if (&parentTransform != &kIdentityWorld) {
+        world = placeIn(parentTransform, world);
+    }
     if (children_.empty()) {
         draw(renderer, world);
         return;
@@ -531,8 +554,9 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
 void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
     TreeWalk walk;
     sortAllChildren();
+    const AffineTransform& childrenParent = isIdentity(world) ? kIdentityWorld : world;
     if (walkingChildren_) {
-        visitChildrenCopied(renderer, world);
+        visitChildrenCopied(renderer, world, childrenParent);
         return;
     }
     walkingChildren_ = true;
@@ -544,7 +568,7 @@ void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
             break;
         }
         if (child->parent_ == this) {
-            child->visit(renderer, world);
+            child->visit(renderer, childrenParent);
         }
     }
     draw(renderer, world);
@@ -554,7 +578,7 @@ void Node::visitChildren(Renderer& renderer, const AffineTransform& world) {
         }
         Node* child = childInWalk(i);
         if (child->parent_ == this) {
-            child->visit(renderer, world);
+            child->visit(renderer, childrenParent);
         }
     }
     walkingChildren_ = false;
@@ -578,7 +602,8 @@ void Node::keepChildrenForWalk() {
     }
 }
 
-void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world) {
+void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world,
+                               const AffineTransform& childrenParent) {
     auto& buffer = visitBuffer();
     const std::size_t begin = buffer.size();
     buffer.insert(buffer.end(), children_.begin(), children_.end());
@@ -590,7 +615,7 @@ void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world)
             break;
         }
         if (child->parent_ == this) {
-            child->visit(renderer, world);
+            child->visit(renderer, childrenParent);
         }
     }
     draw(renderer, world);
@@ -598,7 +623,7 @@ void Node::visitChildrenCopied(Renderer& renderer, const AffineTransform& world)
         prefetchChild(buffer, i, end);
         Node* child = buffer[i];
         if (child->parent_ == this) {
-            child->visit(renderer, world);
+            child->visit(renderer, childrenParent);
         }
     }
     buffer.resize(begin);

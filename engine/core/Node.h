@@ -186,13 +186,22 @@ protected:
     virtual void updateColor() {}
 
 private:
+    // Bits of transformDirty_: the position changed; anything else in the transform changed.
+    static constexpr std::uint8_t kMoved = 1;
+    static constexpr std::uint8_t kReshaped = 2;
+
     const AffineTransform& updateTransform() const;
+    // Its body, defined inline in Node.cpp so that a visit rebuilds a transform without a call.
+    const AffineTransform& rebuildTransform() const;
+    // The rotation and scale part of transform_, for updateTransform.
+    void reshapeTransform() const;
     // The part of visit() for a node with children: kept apart so that visiting a leaf, the
     // common case, needs no stack frame for the walk.
     void visitChildren(Renderer& renderer, const AffineTransform& world);
     // The same over a copy of the children taken up front, for a node visited again from
     // inside its own visit.
-    void visitChildrenCopied(Renderer& renderer, const AffineTransform& world);
+    void visitChildrenCopied(Renderer& renderer, const AffineTransform& world,
+                             const AffineTransform& childrenParent);
     // The child at the index as the children were when the visit started.
     Node* childInWalk(std::size_t index) const;
     // Called before the children change: a visit going over them keeps the list as it was.
@@ -210,7 +219,8 @@ private:
     int zOrder_ = 0;
     Node* parent_ = nullptr;
     bool visible_ = true;
-    mutable bool transformDirty_ = true;
+    // What changed since transform_ was built, as kMoved and kReshaped bits.
+    mutable std::uint8_t transformDirty_ = kMoved | kReshaped;
     bool ignoreAnchorForPosition_ = false;
     bool reorderDirty_ = false;
     bool cascadeOpacity_ = false;

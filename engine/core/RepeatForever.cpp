@@ -33,10 +33,11 @@ void RepeatForever::stop() {
 }
 
 void RepeatForever::step(float dt) {
-    if (started_) {
+    if (started_) [[likely]] {
         elapsed_ += dt;
+    } else {
+        started_ = true;
     }
-    started_ = true;
     if (length_ > 0.0 && elapsed_ + kTimeTolerance < length_) {
         inner_->update(static_cast<float>(elapsed_ * inverseLength_));
         return;

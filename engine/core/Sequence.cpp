@@ -41,8 +41,12 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
-    const double now = t >= 1.0f ? duration_ : t * duration_;
-    if (currentStarted_ && t < 1.0f && now + kCompositeTimeTolerance < currentEnd_) {
+    if (t >= 1.0f) {
+        advance(t, duration_);
+        return;
+    }
+    const double now = t * duration_;
+    if (currentStarted_ && now + kCompositeTimeTolerance < currentEnd_) {
         currentAction_->update(static_cast<float>((now - currentBegin_) * currentInverseLength_));
         return;
     }

@@ -66,6 +66,110 @@ TEST_F(NodeTest, TransformsPlaceTheAnchorAtThePositionAndTurnClockwise) {
     EXPECT_TRUE(child->convertToWorldSpace({0.0f, 0.0f}).fuzzyEquals({-40.0f, -10.0f}));
 }
 
+// Every field, exactly: the cached transform must be the one a fresh node would build.
+void expectSameTransform(const AffineTransform& actual, const AffineTransform& expected) {
+    EXPECT_EQ(actual.a, expected.a);
+    EXPECT_EQ(actual.b, expected.b);
+    EXPECT_EQ(actual.c, expected.c);
+    EXPECT_EQ(actual.d, expected.d);
+    EXPECT_EQ(actual.tx, expected.tx);
+    EXPECT_EQ(actual.ty, expected.ty);
+}
+
+TEST_F(NodeTest, AMovedNodeKeepsItsTurnScaleAndAnchor) {
+    struct Shape {
+        float rotation, scaleX, scaleY;
+        bool ignoreAnchor;
+    };
+    const Shape shapes[] = {
+        {0.0f, 1.0f, 1.0f, false},
+        {90.0f, 1.0f, 1.0f, false},
+        {33.0f, 2.0f, 0.5f, false},
+        {-120.0f, 1.5f, 1.5f, true},
+    };
+    const auto shaped = [](const Shape& shape, const Point& position) {
+        Node* node = Node::create();
+        node->setContentSize({40.0f, 20.0f});
+        node->setAnchorPoint({0.25f, 0.75f});
+        node->setRotation(shape.rotation);
+        node->setScaleX(shape.scaleX);
+        node->setScaleY(shape.scaleY);
+        node->setIgnoreAnchorPointForPosition(shape.ignoreAnchor);
+        node->setPosition(position);
+        return node;
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.rotation);
+        Node* moved = shaped(shape, {5.0f, 7.0f});
+        moved->nodeToParentTransform();
+        moved->setPosition(-30.0f, 12.5f);
+        expectSameTransform(moved->nodeToParentTransform(),
+                            shaped(shape, {-30.0f, 12.5f})->nodeToParentTransform());
+        // A turn after the move, and a move after that, each read in between.
+        moved->setRotation(shape.rotation + 45.0f);
+        moved->nodeToParentTransform();
+        moved->setPosition(3.0f, 4.0f);
+        Shape turned = shape;
+        turned.rotation += 45.0f;
+        expectSameTransform(moved->nodeToParentTransform(),
+                            shaped(turned, {3.0f, 4.0f})->nodeToParentTransform());
+    }
+}
+
+TEST_F(NodeTest, EveryNodeDrawsWithItsWorldTransform) {
+    struct Drawer : Node {
+        AffineTransform drawnWith;
+        void draw(Renderer&, const AffineTransform& transform) override { drawnWith = transform; }
+    };
+    const auto drawer = [] {
+        auto* node = new Drawer();
+        node->autorelease();
+        node->setContentSize({8.0f, 8.0f});
+        node->setAnchorPoint({0.5f, 0.5f});
+        node->setPosition(20.0f, 10.0f);
+        node->setRotation(30.0f);
+        return node;
+    };
+    auto* scene = Scene::create();
+    director().runWithScene(scene);
+    RecordingRenderer renderer;
+    director().setRenderer(&renderer);
+    // Under the scene itself, under a layer at the origin, under a moved layer, and under a
+    // turned node inside that.
+    Drawer* underScene = drawer();
+    scene->addChild(underScene);
+    auto* still = Layer::create();
+    scene->addChild(still);
+    Drawer* underStill = drawer();
+    still->addChild(underStill);
+    auto* moved = Layer::create();
+    moved->setPosition(100.0f, 50.0f);
+    scene->addChild(moved);
+    Drawer* turned = drawer();
+    moved->addChild(turned);
+    Drawer* underTurned = drawer();
+    turned->addChild(underTurned);
+    const auto expectWorldTransforms = [&] {
+        for (Drawer* node : {underScene, underStill, turned, underTurned}) {
+            const AffineTransform expected = node->nodeToWorldTransform();
+            EXPECT_NEAR(node->drawnWith.a, expected.a, 1e-5f);
+            EXPECT_NEAR(node->drawnWith.b, expected.b, 1e-5f);
+            EXPECT_NEAR(node->drawnWith.c, expected.c, 1e-5f);
+            EXPECT_NEAR(node->drawnWith.d, expected.d, 1e-5f);
+            EXPECT_NEAR(node->drawnWith.tx, expected.tx, 1e-4f);
+            EXPECT_NEAR(node->drawnWith.ty, expected.ty, 1e-4f);
+        }
+    };
+    frames(1);
+    expectWorldTransforms();
+    // A layer moved back to the origin hands its children the identity again.
+    moved->setPosition(0.0f, 0.0f);
+    turned->setScale(2.0f);
+    frames(1);
+    expectWorldTransforms();
+    director().setRenderer(nullptr);
+}
+
 TEST_F(NodeTest, ScenesAndLayersKeepTheirCornerAtThePosition) {
     auto* layer = Layer::create();
     layer->setPosition(10.0f, 20.0f);
