@@ -12,9 +12,12 @@ enum class Formula {
     // SDL's unscaled blend without modulation: two channels at once, shifted by 8.
     Packed,
     Additive,
-    // No blend: the texels themselves.
+    // No blend: the texels themselves, copied row by row rather than blended.
     Opaque,
 };
+
+// Four texels, each of which lands on two pixels at twice the size.
+using TexelsHalf = std::uint32_t __attribute__((vector_size(16)));
 
 // Eight pixels, one a lane, channels as the surface holds them: alpha 24, red 16, green 8, blue 0.
 // Lanes never cross this file, and every function that takes or gives them is inlined: the row
@@ -179,21 +182,6 @@ template <typename Blend>
     }
 }
 
-// Texels copied as they are, in the surface's order.
-void copyInSurfaceOrder(const std::uint32_t* texels, std::uint32_t* target, int count) {
-    int at = 0;
-    for (; at + kLanes <= count; at += kLanes) {
-        Lanes from;
-        std::memcpy(&from, texels + at, sizeof from);
-        const Lanes out = toSurfaceOrder(from);
-        std::memcpy(target + at, &out, sizeof out);
-    }
-    for (; at < count; ++at) {
-        const std::uint32_t texel = texels[at];
-        target[at] = (texel & 0xff00ff00u) | ((texel >> 16) & 0xffu) | ((texel & 0xffu) << 16);
-    }
-}
-
 // Where the processor has them, products of whole lanes in one instruction. The choice is made
 // by a resolver that runs while the program is loaded, before ThreadSanitizer's runtime is up,
 // which its instrumented code cannot survive.
@@ -206,19 +194,12 @@ void copyInSurfaceOrder(const std::uint32_t* texels, std::uint32_t* target, int 
 GRAVELURK_WIDER_LANES void blendRowBy(Formula formula, const Modulation& by,
                                       const std::uint32_t* texels, std::uint32_t* target,
                                       int count) {
-    switch (formula) {
-        case Formula::Modulated:
-            blendRow(texels, target, count, ModulatedBlend{by});
-            break;
-        case Formula::Packed:
-            blendRow(texels, target, count, PackedBlend{});
-            break;
-        case Formula::Additive:
-            blendRow(texels, target, count, AdditiveBlend{by});
-            break;
-        case Formula::Opaque:
-            copyInSurfaceOrder(texels, target, count);
-            break;
+    if (formula == Formula::Packed) {
+        blendRow(texels, target, count, PackedBlend{});
+    } else if (formula == Formula::Additive) {
+        blendRow(texels, target, count, AdditiveBlend{by});
+    } else {
+        blendRow(texels, target, count, ModulatedBlend{by});
     }
 }
 
@@ -237,6 +218,12 @@ void gatherRow(const std::uint8_t* texels, std::uint32_t first, std::uint32_t st
             at = 1;
         }
         const std::uint8_t* texel = texels + (positionOf(at) >> 16) * 4;
+        for (; at + kLanes <= count; at += kLanes, texel += sizeof(TexelsHalf)) {
+            TexelsHalf four;
+            std::memcpy(&four, texel, sizeof four);
+            const Lanes eight = __builtin_shufflevector(four, four, 0, 0, 1, 1, 2, 2, 3, 3);
+            std::memcpy(out + at, &eight, sizeof eight);
+        }
         for (; at + 2 <= count; at += 2, texel += 4) {
             std::memcpy(out + at, texel, 4);
             out[at + 1] = out[at];
@@ -260,6 +247,38 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// Opaque texels of one source row straight onto target pixels in the surface's order, one a
+// pixel, the first at the 16.16 position `first` and each next a step on.
+void copyRow(const std::uint8_t* texels, std::uint32_t first, std::uint32_t step,
+             std::uint32_t* target, int count) {
+    auto texelAt = [&](int at) {
+        std::uint32_t texel;
+        std::memcpy(&texel, texels + ((first + static_cast<std::uint32_t>(at) * step) >> 16) * 4,
+                    4);
+        return (texel & 0xff00ff00u) | ((texel >> 16) & 0xffu) | ((texel & 0xffu) << 16);
+    };
+    int at = 0;
+    if (step == 0x8000u) {
+        // Twice as large: four texels in surface order, each spread over two pixels.
+        if ((first & 0xffffu) == 0xc000u && count > 0) {
+            target[0] = texelAt(0);
+            at = 1;
+        }
+        for (; at + kLanes <= count; at += kLanes) {
+            TexelsHalf four;
+            std::memcpy(&four, texels + ((first + static_cast<std::uint32_t>(at) * step) >> 16) * 4,
+                        sizeof four);
+            const TexelsHalf ordered =
+                (four & 0xff00ff00u) | ((four >> 16) & 0xffu) | ((four & 0xffu) << 16);
+            const Lanes eight = __builtin_shufflevector(ordered, ordered, 0, 0, 1, 1, 2, 2, 3, 3);
+            std::memcpy(target + at, &eight, sizeof eight);
+        }
+    }
+    for (; at < count; ++at) {
+        target[at] = texelAt(at);
+    }
+}
+
 // Blends the drawn part of a copy scaled from `source` to `scaledTo`, row by row; `row` holds
 // one gathered source row.
 void blendRows(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source,
@@ -279,9 +298,15 @@ void blendRows(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source
         const auto stepsDown = static_cast<std::uint32_t>(y - scaledTo.y);
         const int sourceRow = source.y + static_cast<int>((stepY / 2 + stepsDown * stepY) >> 16);
         auto* target = reinterpret_cast<std::uint32_t*>(pixels + y * surface.pitch) + drawn.x;
-        if (formula == Formula::Opaque && sourceRow == gatheredRow) {
-            // The texels of the row above, unblended: its pixels as they are.
-            std::memcpy(target, rowAbove, row.size() * sizeof(std::uint32_t));
+        if (formula == Formula::Opaque) {
+            if (sourceRow == gatheredRow) {
+                // The texels of the row above, unblended: its pixels as they are.
+                std::memcpy(target, rowAbove, row.size() * sizeof(std::uint32_t));
+            } else {
+                copyRow(rgba + (static_cast<std::size_t>(sourceRow) * pictureWide + source.x) * 4,
+                        firstColumn, stepX, target, drawn.w);
+                gatheredRow = sourceRow;
+            }
         } else {
             if (sourceRow != gatheredRow) {
                 const std::uint8_t* texels =
