@@ -16,9 +16,6 @@ enum class Formula {
     Opaque,
 };
 
-// Four texels, each of which lands on two pixels at twice the size.
-using TexelsHalf = std::uint32_t __attribute__((vector_size(16)));
-
 // Eight pixels, one a lane, channels as the surface holds them: alpha 24, red 16, green 8, blue 0.
 // Lanes never cross this file, and every function that takes or gives them is inlined: the row
 // blend is built for two instruction sets, which pass lanes differently, so no call between
@@ -218,12 +215,6 @@ void gatherRow(const std::uint8_t* texels, std::uint32_t first, std::uint32_t st
             at = 1;
         }
         const std::uint8_t* texel = texels + (positionOf(at) >> 16) * 4;
-        for (; at + kLanes <= count; at += kLanes, texel += sizeof(TexelsHalf)) {
-            TexelsHalf four;
-            std::memcpy(&four, texel, sizeof four);
-            const Lanes eight = __builtin_shufflevector(four, four, 0, 0, 1, 1, 2, 2, 3, 3);
-            std::memcpy(out + at, &eight, sizeof eight);
-        }
         for (; at + 2 <= count; at += 2, texel += 4) {
             std::memcpy(out + at, texel, 4);
             out[at + 1] = out[at];
@@ -259,19 +250,13 @@ void copyRow(const std::uint8_t* texels, std::uint32_t first, std::uint32_t step
     };
     int at = 0;
     if (step == 0x8000u) {
-        // Twice as large: four texels in surface order, each spread over two pixels.
+        // Twice as large: every texel over two pixels.
         if ((first & 0xffffu) == 0xc000u && count > 0) {
             target[0] = texelAt(0);
             at = 1;
         }
-        for (; at + kLanes <= count; at += kLanes) {
-            TexelsHalf four;
-            std::memcpy(&four, texels + ((first + static_cast<std::uint32_t>(at) * step) >> 16) * 4,
-                        sizeof four);
-            const TexelsHalf ordered =
-                (four & 0xff00ff00u) | ((four >> 16) & 0xffu) | ((four & 0xffu) << 16);
-            const Lanes eight = __builtin_shufflevector(ordered, ordered, 0, 0, 1, 1, 2, 2, 3, 3);
-            std::memcpy(target + at, &eight, sizeof eight);
+        for (; at + 2 <= count; at += 2) {
+            target[at] = target[at + 1] = texelAt(at);
         }
     }
     for (; at < count; ++at) {
