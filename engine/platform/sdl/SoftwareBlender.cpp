@@ -43,7 +43,8 @@ constexpr int kLanes = 8;
 }
 
 // Texels as pictures keep them (red in the low byte) in the surface's order.
-[[gnu::always_inline]] inline Lanes toSurfaceOrder(Lanes texels) {
+template <typename Texels>
+[[gnu::always_inline]] inline Texels toSurfaceOrder(Texels texels) {
     return (texels & 0xff00ff00u) | ((texels >> 16) & 0xffu) | ((texels & 0xffu) << 16);
 }
 
@@ -246,7 +247,7 @@ void copyRow(const std::uint8_t* texels, std::uint32_t first, std::uint32_t step
         std::uint32_t texel;
         std::memcpy(&texel, texels + ((first + static_cast<std::uint32_t>(at) * step) >> 16) * 4,
                     4);
-        return (texel & 0xff00ff00u) | ((texel >> 16) & 0xffu) | ((texel & 0xffu) << 16);
+        return toSurfaceOrder(texel);
     };
     int at = 0;
     if (step == 0x8000u) {

@@ -31,6 +31,19 @@ void narrowTo(double a, double k, double& from, double& to) {
     to = std::min(to, std::max(zero, one));
 }
 
+// The texels, first to last, between the lowest and highest of four coordinates, inside a
+// picture `size` texels across.
+struct TexelRange {
+    int first = 0, last = 0;
+};
+
+TexelRange texelsSpanned(float a, float b, float c, float d, int size) {
+    const int first = std::clamp(static_cast<int>(std::floor(std::min({a, b, c, d}))), 0, size - 1);
+    const int last =
+        std::clamp(static_cast<int>(std::ceil(std::max({a, b, c, d}))) - 1, first, size - 1);
+    return TexelRange{first, last};
+}
+
 }  // namespace
 
 bool SoftwareQuadRasterizer::draw(const std::uint8_t* rgba, int pictureWide, int pictureHigh,
@@ -66,18 +79,8 @@ bool SoftwareQuadRasterizer::draw(const std::uint8_t* rgba, int pictureWide, int
     const int left = std::max(clip.x, 0);
     const int right = std::min(clip.x + clip.w, surface.w);
     // Texels stay inside the picture's part the corners span, whatever the rounding.
-    const int firstColumn =
-        std::clamp(static_cast<int>(std::floor(std::min({origin.u, across.u, up.u, far.u}))), 0,
-                   pictureWide - 1);
-    const int lastColumn =
-        std::clamp(static_cast<int>(std::ceil(std::max({origin.u, across.u, up.u, far.u}))) - 1,
-                   firstColumn, pictureWide - 1);
-    const int firstRow =
-        std::clamp(static_cast<int>(std::floor(std::min({origin.v, across.v, up.v, far.v}))), 0,
-                   pictureHigh - 1);
-    const int lastRow =
-        std::clamp(static_cast<int>(std::ceil(std::max({origin.v, across.v, up.v, far.v}))) - 1,
-                   firstRow, pictureHigh - 1);
+    const TexelRange columns = texelsSpanned(origin.u, across.u, up.u, far.u, pictureWide);
+    const TexelRange rows = texelsSpanned(origin.v, across.v, up.v, far.v, pictureHigh);
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (int y = top; y < bottom; ++y) {
         const double dy = y + 0.5 - origin.y;
@@ -119,8 +122,9 @@ bool SoftwareQuadRasterizer::draw(const std::uint8_t* rgba, int pictureWide, int
             const double dx = x + 0.5 - origin.x;
             // Truncation floors what may be below zero only by rounding, which the clamp mends.
             const int column =
-                std::clamp(static_cast<int>(uAt + uStep * dx), firstColumn, lastColumn);
-            const int texelRow = std::clamp(static_cast<int>(vAt + vStep * dx), firstRow, lastRow);
+                std::clamp(static_cast<int>(uAt + uStep * dx), columns.first, columns.last);
+            const int texelRow =
+                std::clamp(static_cast<int>(vAt + vStep * dx), rows.first, rows.last);
             std::memcpy(out++,
                         rgba + (static_cast<std::size_t>(texelRow) * pictureWide + column) * 4, 4);
         }
