@@ -202,27 +202,29 @@ GRAVELURK_WIDER_LANES void blendRowBy(Formula formula, const Modulation& by,
 }
 
 // The texels of one source row that land on target pixels, one a pixel, the first at the 16.16
-// position `first` and each next a step on.
+// position `first` and each next a step on; each passes through `convert` on its way.
+template <typename Convert>
 void gatherRow(const std::uint8_t* texels, std::uint32_t first, std::uint32_t step,
-               std::vector<std::uint32_t>& row) {
-    std::uint32_t* out = row.data();
-    const std::size_t count = row.size();
-    auto positionOf = [&](std::size_t at) { return first + static_cast<std::uint32_t>(at) * step; };
-    std::size_t at = 0;
+               std::uint32_t* out, int count, Convert convert) {
+    auto texelAt = [&](int at) {
+        std::uint32_t texel;
+        std::memcpy(&texel, texels + ((first + static_cast<std::uint32_t>(at) * step) >> 16) * 4,
+                    4);
+        return convert(texel);
+    };
+    int at = 0;
     if (step == 0x8000u) {
         // Twice as large, the game's usual scale: from a texel's first pixel on, every texel twice.
         if ((first & 0xffffu) == 0xc000u && count > 0) {
-            std::memcpy(out, texels + (first >> 16) * 4, 4);
+            out[0] = texelAt(0);
             at = 1;
         }
-        const std::uint8_t* texel = texels + (positionOf(at) >> 16) * 4;
-        for (; at + 2 <= count; at += 2, texel += 4) {
-            std::memcpy(out + at, texel, 4);
-            out[at + 1] = out[at];
+        for (; at + 2 <= count; at += 2) {
+            out[at] = out[at + 1] = texelAt(at);
         }
     }
     for (; at < count; ++at) {
-        std::memcpy(out + at, texels + (positionOf(at) >> 16) * 4, 4);
+        out[at] = texelAt(at);
     }
 }
 
@@ -237,32 +239,6 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
-}
-
-// Opaque texels of one source row straight onto target pixels in the surface's order, one a
-// pixel, the first at the 16.16 position `first` and each next a step on.
-void copyRow(const std::uint8_t* texels, std::uint32_t first, std::uint32_t step,
-             std::uint32_t* target, int count) {
-    auto texelAt = [&](int at) {
-        std::uint32_t texel;
-        std::memcpy(&texel, texels + ((first + static_cast<std::uint32_t>(at) * step) >> 16) * 4,
-                    4);
-        return toSurfaceOrder(texel);
-    };
-    int at = 0;
-    if (step == 0x8000u) {
-        // Twice as large: every texel over two pixels.
-        if ((first & 0xffffu) == 0xc000u && count > 0) {
-            target[0] = texelAt(0);
-            at = 1;
-        }
-        for (; at + 2 <= count; at += 2) {
-            target[at] = target[at + 1] = texelAt(at);
-        }
-    }
-    for (; at < count; ++at) {
-        target[at] = texelAt(at);
-    }
 }
 
 // Blends the drawn part of a copy scaled from `source` to `scaledTo`, row by row; `row` holds
@@ -289,15 +265,18 @@ void blendRows(const std::uint8_t* rgba, int pictureWide, const SDL_Rect& source
                 // The texels of the row above, unblended: its pixels as they are.
                 std::memcpy(target, rowAbove, row.size() * sizeof(std::uint32_t));
             } else {
-                copyRow(rgba + (static_cast<std::size_t>(sourceRow) * pictureWide + source.x) * 4,
-                        firstColumn, stepX, target, drawn.w);
+                // Straight onto the target, in the surface's order.
+                gatherRow(rgba + (static_cast<std::size_t>(sourceRow) * pictureWide + source.x) * 4,
+                          firstColumn, stepX, target, drawn.w,
+                          [](std::uint32_t texel) { return toSurfaceOrder(texel); });
                 gatheredRow = sourceRow;
             }
         } else {
             if (sourceRow != gatheredRow) {
                 const std::uint8_t* texels =
                     rgba + (static_cast<std::size_t>(sourceRow) * pictureWide + source.x) * 4;
-                gatherRow(texels, firstColumn, stepX, row);
+                gatherRow(texels, firstColumn, stepX, row.data(), drawn.w,
+                          [](std::uint32_t texel) { return texel; });
                 gatheredRow = sourceRow;
             }
             blendRowBy(formula, by, row.data(), target, drawn.w);
