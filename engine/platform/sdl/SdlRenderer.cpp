@@ -27,6 +27,10 @@ SDL_BlendMode toSdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+BlendMode fromSdlBlend(SDL_BlendMode blend) {
+    return blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal;
+}
+
 // Twice the signed area of a triangle, in whatever unit its corners are.
 float doubleArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
@@ -517,26 +521,30 @@ bool SdlRenderer::drawTurnedQuad(const Texture2D* texture, const Vertex* quad,
     }
     const auto wide = static_cast<float>(texture->getPixelsWide());
     const auto high = static_cast<float>(texture->getPixelsHigh());
+    SDL_FPoint at[4];
     SoftwareQuadRasterizer::Corner corners[4];
     for (int i = 0; i < 4; ++i) {
-        const SDL_FPoint at = toPixels(quad[i].x, quad[i].y);
-        corners[i] = SoftwareQuadRasterizer::Corner{at.x, at.y, quad[i].u * wide, quad[i].v * high};
+        at[i] = toPixels(quad[i].x, quad[i].y);
+        corners[i] =
+            SoftwareQuadRasterizer::Corner{at[i].x, at[i].y, quad[i].u * wide, quad[i].v * high};
     }
-    const SDL_Rect clip =
-        clips_.empty() ? SDL_Rect{0, 0, softwareSurface_->w, softwareSurface_->h} : clips_.back();
-    flush();
-    SDL_RenderFlush(renderer_);
+    const SDL_Rect clip = readySoftwareSurface();
     if (!rasterizer_.draw(texture->getPixels().data(), texture->getPixelsWide(),
-                          texture->getPixelsHigh(), corners,
-                          blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal,
-                          color, clip, *softwareSurface_)) {
+                          texture->getPixelsHigh(), corners, fromSdlBlend(blend), color, clip,
+                          *softwareSurface_)) {
         return false;
     }
     ++statistics_.copyCalls;
-    statistics_.pixelsFilled +=
-        std::fabs(doubleArea(toPixels(quad[0].x, quad[0].y), toPixels(quad[1].x, quad[1].y),
-                             toPixels(quad[2].x, quad[2].y)));
+    statistics_.pixelsFilled += std::fabs(doubleArea(at[0], at[1], at[2]));
     return true;
+}
+
+SDL_Rect SdlRenderer::readySoftwareSurface() {
+    // What SDL has queued goes down first, so that what is drawn straight in lands on top of it.
+    flush();
+    SDL_RenderFlush(renderer_);
+    return clips_.empty() ? SDL_Rect{0, 0, softwareSurface_->w, softwareSurface_->h}
+                          : clips_.back();
 }
 
 void SdlRenderer::dropClearUnder(const SDL_FRect& target, SDL_BlendMode blend) {
@@ -553,18 +561,13 @@ bool SdlRenderer::copyIntoSurface(const Texture2D& texture, const SDL_Rect& sour
         (opaque && !(modulation == Color4B(255, 255, 255, 255)))) {
         return false;
     }
-    const SDL_Rect clip =
-        clips_.empty() ? SDL_Rect{0, 0, softwareSurface_->w, softwareSurface_->h} : clips_.back();
     dropClearUnder(target, blend);
-    // What SDL has queued goes down first, so that the copy lands on top of it.
-    flush();
-    SDL_RenderFlush(renderer_);
+    const SDL_Rect clip = readySoftwareSurface();
     const std::uint8_t* pixels = texture.getPixels().data();
     const bool drawn =
         opaque ? blender_.copyOpaque(pixels, texture.getPixelsWide(), source, target, clip,
                                      *softwareSurface_)
-               : blender_.copy(pixels, texture.getPixelsWide(), source, target,
-                               blend == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Normal,
+               : blender_.copy(pixels, texture.getPixelsWide(), source, target, fromSdlBlend(blend),
                                modulation, clip, *softwareSurface_);
     if (!drawn) {
         return false;

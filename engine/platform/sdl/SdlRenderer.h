@@ -123,6 +123,9 @@ private:
     // Draws a copy with SoftwareBlender; false when it is SDL's to draw.
     bool copyIntoSurface(const Texture2D& texture, const SDL_Rect& source, const SDL_FRect& target,
                          SDL_BlendMode blend, const Color4B& modulation);
+    // Sends SDL's queue into the software surface before something is drawn straight into it;
+    // the clip rectangle there.
+    SDL_Rect readySoftwareSurface();
     // Forgets the frame's clear when an opaque copy to this rectangle hides it all.
     void dropClearUnder(const SDL_FRect& target, SDL_BlendMode blend);
     // SDL's blend for a shape: none where every pixel it draws is opaque.
