@@ -156,6 +156,28 @@ TEST_F(PlatformFont, WrapsAtTheBoxWidthBetweenWordsAndBetweenCjkCharacters) {
     EXPECT_GE(cjk->getPixelsHigh(), 3 * 16);
 }
 
+TEST_F(PlatformFont, KeepsPunctuationAndSmallKanaOnTheLineOfTheCharacterTheyBelongTo) {
+    // The box holds three characters: each text breaks one character earlier than it would.
+    struct Case {
+        const char* text;
+        const char* brokenByHand;
+    };
+    const Case cases[] = {
+        {"\u65E5\u672C\u8A9E\u3002", "\u65E5\u672C\n\u8A9E\u3002"},  // a full stop
+        {"\u65E5\u672C\u8A9E\uFF01", "\u65E5\u672C\n\u8A9E\uFF01"},  // an exclamation mark
+        {"\u65E5\u672C\u30B8\u30E3", "\u65E5\u672C\n\u30B8\u30E3"},  // a small kana
+        {"\u65E5\u672C\u300C\u8A9E", "\u65E5\u672C\n\u300C\u8A9E"},  // an opening bracket
+    };
+    const TextStyle box = font("Helvetica", 16, Size(50, 0), TextHAlignment::Left);
+    for (const Case& c : cases) {
+        RefPtr<Texture2D> wrapped = draw(c.text, box);
+        RefPtr<Texture2D> byHand = draw(c.brokenByHand, box);
+        ASSERT_TRUE(wrapped && byHand) << c.text;
+        EXPECT_EQ(wrapped->getPixelsHigh(), byHand->getPixelsHigh()) << c.text;
+        EXPECT_EQ(wrapped->getPixels(), byHand->getPixels()) << c.text;
+    }
+}
+
 TEST_F(PlatformFont, ChineseJapaneseAndKoreanComeFromTheFallbackAsRealGlyphs) {
     // Missing glyphs would all be the same box; real ones differ from each other.
     const char* texts[] = {"\u65E5", "\u672C", "\u3042", "\uD55C", "\uAD6D", "?"};

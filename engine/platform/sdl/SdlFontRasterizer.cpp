@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Utf8.h"
@@ -27,18 +28,41 @@ std::u32string trimEnd(std::u32string text) {
     return text;
 }
 
-// Pieces a line may end after: a word with its following spaces, or one CJK character.
+// Closing punctuation, small kana and the like, which a line may not start with: a line break
+// before a full stop would leave it alone on the next line.
+bool staysWithWhatPrecedes(char32_t c) {
+    static constexpr std::u32string_view kNeverFirst =
+        U"\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\u30FB\u30FC\u2026\u2025"
+        U"\uFF09\u300D\u300F\u3011\u3009\u300B\u3015\uFF3D\uFF5D\u301F"
+        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E"
+        U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6"
+        U"\u309D\u309E\u30FD\u30FE\u3005!?.,:;)]}%";
+    return kNeverFirst.find(c) != std::u32string_view::npos;
+}
+
+// Opening brackets, which a line may not end with.
+bool staysWithWhatFollows(char32_t c) {
+    static constexpr std::u32string_view kNeverLast =
+        U"\uFF08\u300C\u300E\u3010\u3008\u300A\u3014\uFF3B\uFF5B\u301D([{";
+    return kNeverLast.find(c) != std::u32string_view::npos;
+}
+
+// Pieces a line may end after: a word with its following spaces, or one CJK character with the
+// punctuation that must share its line.
 std::vector<std::u32string> breakablePieces(const std::u32string& paragraph) {
     std::vector<std::u32string> pieces;
     std::u32string piece;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
         const char32_t c = paragraph[i];
-        if (!piece.empty() && !isSpace(c) && (isSpace(piece.back()) || breaksAnywhere(c))) {
+        if (!piece.empty() && !isSpace(c) && (isSpace(piece.back()) || breaksAnywhere(c)) &&
+            !staysWithWhatPrecedes(c) && !staysWithWhatFollows(piece.back())) {
             pieces.push_back(std::move(piece));
             piece.clear();
         }
         piece.push_back(c);
-        if (breaksAnywhere(c) && i + 1 < paragraph.size() && !isSpace(paragraph[i + 1])) {
+        const bool lastOrSpaceNext = i + 1 == paragraph.size() || isSpace(paragraph[i + 1]);
+        if (breaksAnywhere(c) && !lastOrSpaceNext && !staysWithWhatFollows(c) &&
+            !staysWithWhatPrecedes(paragraph[i + 1])) {
             pieces.push_back(std::move(piece));
             piece.clear();
         }
