@@ -79,6 +79,18 @@ void GameCombat::refreshSetup() {
 }
 
 void GameCombat::syncField() {
+    adoptNewZombies();
+    for (std::size_t slot = 0; slot < zombies_.size(); ++slot) {
+        syncZombie(slot);
+    }
+    for (std::size_t i = 0; i < projectiles_.size(); ++i) {
+        projectiles_[i].bounds = shotNodes_[i].sprite->boundingBox();
+    }
+    field_.Setup().currentWeapon = firing_.CurrentWeapon();
+    field_.Setup().heroDead = hero_.IsDead();
+}
+
+void GameCombat::adoptNewZombies() {
     const std::vector<_zombiedata>& live = layer_.liveZombies_;
     for (std::size_t slot = zombies_.size(); slot < live.size(); ++slot) {
         const _zombiedata& record = live[slot];
@@ -95,20 +107,16 @@ void GameCombat::syncField() {
         zombies_.push_back(zombie);
         attacks_.emplace_back();
     }
-    for (std::size_t slot = 0; slot < zombies_.size(); ++slot) {
-        combat::CombatZombie& zombie = zombies_[slot];
-        const ZombieSprite* sprite = live[slot].sprite;
-        zombie.visible = zombie.visible && sprite && sprite->isVisible();
-        if (zombie.visible) {
-            zombie.bounds = sprite->boundingBox();
-            zombie.contentSize = sprite->getContentSize();
-        }
+}
+
+void GameCombat::syncZombie(std::size_t slot) {
+    combat::CombatZombie& zombie = zombies_[slot];
+    const ZombieSprite* sprite = layer_.liveZombies_[slot].sprite;
+    zombie.visible = zombie.visible && sprite && sprite->isVisible();
+    if (zombie.visible) {
+        zombie.bounds = sprite->boundingBox();
+        zombie.contentSize = sprite->getContentSize();
     }
-    for (std::size_t i = 0; i < projectiles_.size(); ++i) {
-        projectiles_[i].bounds = shotNodes_[i].sprite->boundingBox();
-    }
-    field_.Setup().currentWeapon = firing_.CurrentWeapon();
-    field_.Setup().heroDead = hero_.IsDead();
 }
 
 void GameCombat::writeBackHp() {

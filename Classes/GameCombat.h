@@ -91,6 +91,9 @@ private:
 
     // The hit tests' view of the field.
     void syncField();
+    // Takes in the zombies that came out since the last sync.
+    void adoptNewZombies();
+    void syncZombie(std::size_t slot);
     void refreshSetup();
     void writeBackHp();
 

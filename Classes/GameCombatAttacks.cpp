@@ -65,11 +65,14 @@ bool GameCombat::ownsSlot(std::size_t slot, int generation) const {
            slot < layer_.liveZombies_.size();
 }
 
+// Only the zombie whose walk ended is brought up to date: all of them would cost a wave
+// whose zombies reach the barricade together the square of their number.
 void GameCombat::walkEnded(std::size_t slot, const ZombieSprite* sprite) {
-    syncField();
+    adoptNewZombies();
     if (!ownsSlot(slot, generation_) || layer_.liveZombies_[slot].sprite != sprite) {
         return;
     }
+    syncZombie(slot);
     startAttack(slot);
 }
 
