@@ -1,8 +1,5 @@
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "Classes/AutoplayBot.h"
@@ -12,6 +9,7 @@
 #include "Classes/SeededRandomSource.h"
 #include "bench/common/BenchWindows.h"
 #include "bench/common/FrameTimer.h"
+#include "bench/common/ScratchFolder.h"
 #include "bench/game_frame/Runs.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -32,28 +30,6 @@ constexpr int kMostFramesBefore = 60 * 600;
 // The weapon grades a player has by the last chapter (as the bot's level tests give it), so that
 // the bot lives to see the final wave.
 constexpr int kGrades[] = {4, 4, 4, 3};
-
-// The game writes its settings as it plays: into a folder of the run's own, never the player's.
-class ScratchData {
-public:
-    ScratchData() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "gravelurk_game_frame_XXXXXX").string();
-        if (::mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    ~ScratchData() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 void giveGrades() {
     engine::UserDefault* preferences = engine::UserDefault::getInstance();
@@ -141,7 +117,8 @@ RunResult runGame(const RunSettings& settings) {
     return benchdriver::runInEngineWindow(
         settings, "game frame: game", [&](engine::SdlWindow& window) {
             engine::SdlServices services({{GRAVELURK_RESOURCES_DIR}, /*audio=*/false, nullptr});
-            const ScratchData data;
+            // The game writes its settings as it plays: into a folder of the run's own.
+            const benchdriver::ScratchFolder data("gravelurk_game_frame");
             engine::FileUtils* files = engine::FileUtils::getInstance();
             files->setPopupNotify(false);
             files->setSearchPaths({GRAVELURK_RESOURCES_DIR});

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "Classes/LevelFileReader.h"
 #include "Classes/RandomSource.h"
 #include "Classes/ZombieSprite.h"
+#include "bench/common/ScratchFolder.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -51,9 +51,9 @@ engine::String* text(int value) {
 
 // A level of three waves of that many slow walkers of several kinds on both roads.
 std::string writeLevel(int liveZombies) {
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "gravelurk_bench_level_frame").string();
-    std::filesystem::create_directories(folder);
+    // One folder for the whole run, removed as the program ends.
+    static const benchdriver::ScratchFolder scratch("gravelurk_bench_level_frame");
+    const std::string& folder = scratch.path();
     auto* groups = engine::Array::create();
     const int kinds[] = {1, 2, 3, 5, 7, 9};
     for (int n = 0; n < 6; ++n) {

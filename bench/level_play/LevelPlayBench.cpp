@@ -4,12 +4,9 @@
 // levels a second that makes and how many times faster than real time. Run it pinned to the
 // CPUs it may use, as in: taskset -c 2,3 build/default/bench/level_play/bench_level_play
 
-#include <stdlib.h>
-
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +16,7 @@
 #include "Classes/GameLayer.h"
 #include "Classes/LevelPhase.h"
 #include "Classes/SeededRandomSource.h"
+#include "bench/common/ScratchFolder.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -97,12 +95,7 @@ Played play(const Campaign& campaign) {
 }  // namespace
 
 int main() {
-    std::string data =
-        (std::filesystem::temp_directory_path() / "gravelurk_level_play_XXXXXX").string();
-    if (!::mkdtemp(data.data())) {
-        std::perror("mkdtemp");
-        return 1;
-    }
+    const benchdriver::ScratchFolder data("gravelurk_level_play");
     int status = 0;
     {
         const engine::LogCapture quiet;
@@ -110,7 +103,7 @@ int main() {
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setPopupNotify(false);
         files->setSearchPaths({GRAVELURK_RESOURCES_DIR});
-        files->setWritablePath(data + "/");
+        files->setWritablePath(data.path() + "/");
         std::vector<Played> results;
         for (const Campaign& campaign : kCampaigns) {
             results.push_back(play(campaign));
@@ -139,7 +132,5 @@ int main() {
         engine::TextureCache::destroyInstance();
         engine::UserDefault::destroyInstance();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
     return status;
 }
