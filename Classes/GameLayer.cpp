@@ -64,6 +64,8 @@ engine::Scene* GameLayer::scene(std::unique_ptr<RandomSource> random, std::strin
         return nullptr;
     }
     engine::Scene* scene = engine::Scene::create();
+    // The level fits itself to the window whenever it changes; see windowResized.
+    scene->setFollowsWindow(true);
     scene->addChild(layer);
     layer->placeSideBars(scene);
     return scene;
@@ -232,6 +234,8 @@ engine::Size GameLayer::screenSize() const {
 
 void GameLayer::onEnter() {
     SHKeyPadScence::onEnter();
+    // Made in the area of the scene below it, the level now fills the window's.
+    windowResized();
     goldLabel_ = digitLabel("gold_");
     for (QBImageLabelSprite*& label : ammoLabels_) {
         label = digitLabel("bullet_");

@@ -124,6 +124,8 @@ void Director::setNextScene() {
     // The old scene lives until the new one is on the stage: it may own what the new one uses.
     const RefPtr<Scene> leaving = std::exchange(runningScene_, std::move(nextScene_));
     nextScene_ = nullptr;
+    // Before the scene enters, so that what it lays out on entering sees its own area.
+    fitToRunningScene();
     // A finished transition has already brought the new scene onto the stage.
     if (!leavingTransition) {
         runningScene_->onEnter();
@@ -245,16 +247,33 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     }
     designSize_ = {width, height};
     policy_ = policy;
+    fitToRunningScene();
+}
+
+void Director::fitToRunningScene() {
+    keptDesign_ = Size();
+    if (runningScene_ && !runningScene_->followsWindow() && designSize_.width > 0.0f) {
+        const Size& made = runningScene_->getDesignArea();
+        if (made.width > 0.0f && made.height > 0.0f &&
+            (made.width != designSize_.width || made.height != designSize_.height)) {
+            keptDesign_ = made;
+        }
+    }
     updateViewport();
+}
+
+ResolutionPolicy Director::getResolutionPolicy() const {
+    return keptDesign_.width > 0.0f ? ResolutionPolicy::ShowAll : policy_;
 }
 
 void Director::updateViewport() {
     const Size design = getWinSize();
     scaleX_ = frameSize_.width / design.width;
     scaleY_ = frameSize_.height / design.height;
-    if (policy_ == ResolutionPolicy::NoBorder) {
+    const ResolutionPolicy policy = getResolutionPolicy();
+    if (policy == ResolutionPolicy::NoBorder) {
         scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
-    } else if (policy_ == ResolutionPolicy::ShowAll) {
+    } else if (policy == ResolutionPolicy::ShowAll) {
         scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
     }
     const float width = design.width * scaleX_;
@@ -267,11 +286,14 @@ void Director::updateViewport() {
 }
 
 Size Director::getWinSize() const {
+    if (keptDesign_.width > 0.0f) {
+        return keptDesign_;
+    }
     return designSize_.width > 0.0f ? designSize_ : frameSize_;
 }
 
 Size Director::getVisibleSize() const {
-    if (policy_ != ResolutionPolicy::NoBorder) {
+    if (getResolutionPolicy() != ResolutionPolicy::NoBorder) {
         return getWinSize();
     }
     return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};

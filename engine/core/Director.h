@@ -93,10 +93,14 @@ public:
     // The window's drawable size in pixels.
     void setFrameSize(const Size& pixels);
     const Size& getFrameSize() const { return frameSize_; }
-    // The design area the game lays itself out in, and how it is fitted to the window.
+    // The design area the game lays itself out in, and how it is fitted to the window. A scene
+    // keeps the area it was made in: while the running scene's area differs from this one, it
+    // is shown whole, centred, with bars (ShowAll), unless the scene follows the window.
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    ResolutionPolicy getResolutionPolicy() const { return policy_; }
-    // The design size (the frame size while none is set), in points.
+    // How the running scene's area is fitted to the window.
+    ResolutionPolicy getResolutionPolicy() const;
+    bool hasDesignResolution() const { return designSize_.width > 0.0f; }
+    // The running scene's design size (the frame size while none is set), in points.
     Size getWinSize() const;
     // The part of the design area that is on screen, and its lower-left corner.
     Size getVisibleSize() const;
@@ -122,6 +126,8 @@ private:
     void drawScene();
     void purge();
     void updateViewport();
+    // Shows the running scene in the design area it was made in, or in the window's.
+    void fitToRunningScene();
     void runMainThreadCalls();
 
     Scheduler scheduler_;
@@ -145,6 +151,8 @@ private:
     Size frameSize_{480.0f, 320.0f};
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
+    // The running scene's own design area while it differs from designSize_; empty otherwise.
+    Size keptDesign_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     Rect viewport_{0.0f, 0.0f, 480.0f, 320.0f};

@@ -11,8 +11,17 @@ Scene* Scene::create() {
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance().getWinSize());
+    const Director& director = Director::getInstance();
+    // Without a design area, scenes are laid out for the window as it is and follow it.
+    if (director.hasDesignResolution()) {
+        designArea_ = director.getWinSize();
+    }
+    setContentSize(director.getWinSize());
     return true;
+}
+
+void Scene::setFollowsWindow(bool follows) {
+    followsWindow_ = follows;
 }
 
 }  // namespace engine

@@ -12,6 +12,18 @@ public:
     bool init() override;
     // True for the scenes that animate from one scene to another (TransitionScene).
     virtual bool isTransition() const { return false; }
+
+    // The design area the scene was made in, which it is laid out for; empty when it was made
+    // before any was set.
+    const Size& getDesignArea() const { return designArea_; }
+    // A scene that lays itself out again when the window changes is shown in the window's
+    // design area; any other keeps the one it was made in. Set before the scene runs.
+    void setFollowsWindow(bool follows);
+    bool followsWindow() const { return followsWindow_; }
+
+private:
+    Size designArea_;
+    bool followsWindow_ = false;
 };
 
 }  // namespace engine

@@ -186,5 +186,50 @@ TEST_F(DirectorTest, NoBorderKeepsDesignHeightAndFollowsTheWindowAspect) {
     }
 }
 
+// A window resized under a scene laid out for another shape: the scene is shown whole in the
+// area it was made in, with bars, and touches land where it is drawn; a scene that follows the
+// window gets the new area, and going back shows the older scene in its own area again.
+TEST_F(DirectorTest, ScenesKeepTheirDesignAreaAfterTheWindowChangesUnlessTheyFollowIt) {
+    director().setFrameSize({960.0f, 640.0f});
+    director().setDesignResolutionSize(480.0f, 320.0f, ResolutionPolicy::NoBorder);
+    Scene* menu = RecordingScene::create("menu", events);
+    director().runWithScene(menu);
+    director().mainLoop(0.0f);
+    EXPECT_EQ(menu->getDesignArea(), Size(480.0f, 320.0f));
+
+    // Square: 640 x 640 pixels, whose own design area would be 320 x 320.
+    director().setFrameSize({640.0f, 640.0f});
+    director().setDesignResolutionSize(320.0f, 320.0f, ResolutionPolicy::NoBorder);
+    EXPECT_EQ(director().getWinSize(), Size(480.0f, 320.0f));
+    EXPECT_EQ(director().getResolutionPolicy(), ResolutionPolicy::ShowAll);
+    const Rect bars = director().getViewport();
+    EXPECT_NEAR(bars.origin.y, 106.667f, 1e-3f);
+    EXPECT_NEAR(bars.size.height, 426.667f, 1e-3f);
+    EXPECT_EQ(bars.origin.x, 0.0f);
+    EXPECT_EQ(bars.size.width, 640.0f);
+    EXPECT_TRUE(director().convertToGL({320.0f, 320.0f}).fuzzyEquals({240.0f, 160.0f}, 1e-3f));
+    // What the scene makes meanwhile is laid out for its area too.
+    EXPECT_EQ(Scene::create()->getDesignArea(), Size(480.0f, 320.0f));
+
+    Scene* level = RecordingScene::create("level", events);
+    level->setFollowsWindow(true);
+    director().pushScene(level);
+    director().mainLoop(0.0f);
+    EXPECT_EQ(director().getWinSize(), Size(320.0f, 320.0f));
+    EXPECT_EQ(director().getResolutionPolicy(), ResolutionPolicy::NoBorder);
+    EXPECT_EQ(director().getViewport(), Rect(0.0f, 0.0f, 640.0f, 640.0f));
+
+    director().popScene();
+    director().mainLoop(0.0f);
+    EXPECT_EQ(director().getWinSize(), Size(480.0f, 320.0f));
+    EXPECT_EQ(director().getResolutionPolicy(), ResolutionPolicy::ShowAll);
+
+    // Back to the shape it was made for, the scene fills the window again.
+    director().setFrameSize({960.0f, 640.0f});
+    director().setDesignResolutionSize(480.0f, 320.0f, ResolutionPolicy::NoBorder);
+    EXPECT_EQ(director().getResolutionPolicy(), ResolutionPolicy::NoBorder);
+    EXPECT_EQ(director().getViewport(), Rect(0.0f, 0.0f, 960.0f, 640.0f));
+}
+
 }  // namespace
 }  // namespace engine

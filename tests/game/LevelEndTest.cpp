@@ -274,6 +274,30 @@ TEST_F(LevelEndTest, ThePausePanelFollowsTheWindowWhenItChangesSize) {
     EXPECT_FALSE(layer_->getCombat()->isCooling(1));
 }
 
+// The window widened under a screen laid out for the old shape: the screen is shown as it was
+// laid out, but a level opened from it fills the new window, and leaving the level shows the
+// screen in its own shape again.
+TEST_F(LevelEndTest, ALevelOpenedAfterTheWindowChangedShapeFillsTheNewWindow) {
+    engine::Director& director = engine::Director::getInstance();
+    setWindow(engine::Size(480.0f, 320.0f));
+    lobby_ = engine::Scene::create();
+    director.runWithScene(lobby_);
+    frames(1, kFrame);
+    setWindow(engine::Size(640.0f, 320.0f));
+    EXPECT_EQ(director.getWinSize(), engine::Size(480.0f, 320.0f));
+
+    ASSERT_NE(play().layer, nullptr);
+    frames(1, kFrame);
+    EXPECT_EQ(director.getWinSize(), engine::Size(640.0f, 320.0f));
+    // The level's 480-point field is centred in the 640 points of the window.
+    EXPECT_NEAR(layer_->convertToWorldSpace(engine::Point()).x, 80.0f, 1e-3f);
+
+    director.popScene();
+    frames(1, kFrame);
+    EXPECT_EQ(director.getRunningScene(), lobby_);
+    EXPECT_EQ(director.getWinSize(), engine::Size(480.0f, 320.0f));
+}
+
 TEST_F(LevelEndTest, RestartFromThePausePanelReopensTheSameLevelThroughTheLobby) {
     open(0, 0);
     tickTo(kPhaseWave1, 3);
