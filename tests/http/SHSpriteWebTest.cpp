@@ -161,12 +161,23 @@ TEST_F(SHSpriteWebTest, ResourceAddressesShowAtOnceAndOnlyFromInsideTheResources
     EXPECT_EQ(server_->requestCount(), 0);
 }
 
-TEST_F(SHSpriteWebTest, WithoutAutoResizeThePictureKeepsThePlaceholdersRectangle) {
+// The 16 x 8 picture, red on its left half and blue on its right, in the 3 x 2 placeholder's
+// place: whole, not its red top-left corner.
+TEST_F(SHSpriteWebTest, WithoutAutoResizeThePictureIsShownWholeInThePlaceholdersPlace) {
     SHSpriteWeb* web = sprite(server_->url("/avatar/1"), false);
     ASSERT_TRUE(frameUntil([&] { return web->getState() == State::Done; }));
-    EXPECT_EQ(web->getTexture()->getPixelsWide(), 16);
     EXPECT_EQ(web->getContentSize().width, 3.0f);
     EXPECT_EQ(web->getContentSize().height, 2.0f);
+    const engine::Texture2D* shown = web->getTexture();
+    ASSERT_EQ(shown->getPixelsWide(), 3);
+    ASSERT_EQ(shown->getPixelsHigh(), 2);
+    const std::uint8_t* left = &shown->getPixels()[0];
+    const std::uint8_t* right = &shown->getPixels()[2 * 4];
+    EXPECT_GT(left[0], 240);
+    EXPECT_LT(left[2], 16);
+    EXPECT_LT(right[0], 16);
+    EXPECT_GT(right[2], 240);
+    EXPECT_EQ(web->getTextureRect().size, engine::Size(3.0f, 2.0f));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "ui/widget/SHSpriteWeb.h"
 
+#include <cmath>
+
 #include "engine/core/FileUtils.h"
 #include "engine/core/TextureCache.h"
 #include "support/cache/SHCacheManager.h"
 #include "support/http/SHDownloadManager.h"
 #include "support/http/SHHttpRequest.h"
+#include "ui/widget/PictureFit.h"
 #include "ui/widget/SHSpriteFile.h"
 
 namespace SHUI {
@@ -117,11 +120,18 @@ void SHSpriteWeb::show() {
         fail();
         return;
     }
-    const engine::Rect shown = getTextureRect();
-    setTexture(texture);
     if (!autoResize_) {
-        setTextureRect(shown);
+        // The picture takes the place of what was shown, whole: pictures come in the size their
+        // server chooses, and one larger than the placeholder would show only its corner.
+        const engine::Size box = getTextureRect().size;
+        const float pixelsPerPoint = texture->getPixelsPerPoint();
+        if (engine::Texture2D* fitted = PictureFit::fitted(
+                texture, static_cast<int>(std::lround(box.width * pixelsPerPoint)),
+                static_cast<int>(std::lround(box.height * pixelsPerPoint)))) {
+            texture = fitted;
+        }
     }
+    setTexture(texture);
     if (delegate_) {
         delegate_->spriteWebDidShow(this);
     }

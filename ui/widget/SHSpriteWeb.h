@@ -27,7 +27,8 @@ public:
 
     void downloadDidFail(const std::string& url, int tag) override;
     void downloadDidFinish(const std::string& url, const std::string& savedPath, int tag) override;
-    // With auto-resize a picture is shown whole; without, in the rectangle shown before it.
+    // With auto-resize a picture is shown at its own size; without, scaled into the rectangle
+    // shown before it.
     virtual bool getAutoResize() const { return autoResize_; }
     virtual void setAutoResize(bool autoResize) { autoResize_ = autoResize; }
     virtual const std::string& getRequestUrl() const { return requestUrl_; }
