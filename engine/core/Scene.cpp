@@ -20,8 +20,4 @@ bool Scene::init() {
     return true;
 }
 
-void Scene::setFollowsWindow(bool follows) {
-    followsWindow_ = follows;
-}
-
 }  // namespace engine

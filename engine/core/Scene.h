@@ -18,7 +18,7 @@ public:
     const Size& getDesignArea() const { return designArea_; }
     // A scene that lays itself out again when the window changes is shown in the window's
     // design area; any other keeps the one it was made in. Set before the scene runs.
-    void setFollowsWindow(bool follows);
+    void setFollowsWindow(bool follows) { followsWindow_ = follows; }
     bool followsWindow() const { return followsWindow_; }
 
 private:
