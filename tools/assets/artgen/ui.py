@@ -240,17 +240,13 @@ def plain_board(w, h, seed):
 
 
 def weapon_board():
-    """The weapon screen board, also the level-select panel (480 × 290): a well for the title
-    that hangs from y 262 (from the bottom), the close button at (488, 266)."""
+    """The weapon screen board, also the level-select panel (480 × 290), the close button at
+    (488, 266). Plain: the two screens place their titles at different heights (one hangs from
+    y 262, the other is centred at 220, both from the bottom), so a well drawn for either
+    would sit beside the other's title."""
     w, h = 480, 290
     s, ctx = canvas(w, h)
     wd.board(ctx, 0, 0, w, h, 3)
-    rounded_rect(ctx, 130, 20, 220, 30, 12)
-    rgba(ctx, pal.BOARD_DARK, 0.8)
-    ctx.fill_preserve()
-    rgba(ctx, pal.TRIM_DARK)
-    ctx.set_line_width(1.5)
-    ctx.stroke()
     return s
 
 
