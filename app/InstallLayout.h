@@ -12,8 +12,8 @@ std::string defaultResourceDir(const std::string& programPath, const std::string
 std::string runningProgramPath();
 
 // The files a resource folder must hold for the game to start, relative to it.
-inline constexpr const char* kResourceLandmarks[] = {"weapon_rating.plist", "L_1_1.plist",
-                                                     "en.string", "bg.png", "DejaVuSans.ttf"};
+inline constexpr const char* kResourceLandmarks[] = {
+    "weapon_rating.plist", "L_1_1.plist", "en.string", "bg.png", "LiberationSans-Regular.ttf"};
 // Empty when every landmark is there; else the first one missing.
 std::string missingResource(const std::string& folder);
 

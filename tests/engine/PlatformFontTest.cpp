@@ -67,12 +67,12 @@ protected:
     std::unique_ptr<SdlFontRasterizer> rasterizer_;
 };
 
-TEST_F(PlatformFont, TheGamesFontNamesMapToDejaVuAndTheResourceFolderComesFirst) {
+TEST_F(PlatformFont, TheGamesFontNamesMapToLiberationSansAndTheResourceFolderComesFirst) {
     const SdlFontLibrary& library = rasterizer_->getLibrary();
-    EXPECT_EQ(fs::path(library.pathFor("Helvetica")).filename(), "DejaVuSans.ttf");
-    EXPECT_EQ(fs::path(library.pathFor("Helvetica-Bold")).filename(), "DejaVuSans-Bold.ttf");
-    EXPECT_EQ(fs::path(library.pathFor("Font_Helvetica_Bold")).filename(), "DejaVuSans-Bold.ttf");
-    EXPECT_EQ(fs::path(library.pathFor("Marker Felt")).filename(), "DejaVuSans.ttf");
+    EXPECT_EQ(fs::path(library.pathFor("Helvetica")).filename(), "LiberationSans-Regular.ttf");
+    EXPECT_EQ(fs::path(library.pathFor("Helvetica-Bold")).filename(), "LiberationSans-Bold.ttf");
+    EXPECT_EQ(fs::path(library.pathFor("Font_Helvetica_Bold")).filename(), "LiberationSans-Bold.ttf");
+    EXPECT_EQ(fs::path(library.pathFor("Marker Felt")).filename(), "LiberationSans-Regular.ttf");
     const auto fallbacks = library.fallbackPaths();
     ASSERT_EQ(fallbacks.size(), 2u);
     EXPECT_EQ(fs::path(fallbacks[0]).filename(), "DroidSansFallbackFull.ttf");
@@ -80,16 +80,16 @@ TEST_F(PlatformFont, TheGamesFontNamesMapToDejaVuAndTheResourceFolderComesFirst)
 
     const fs::path resources = fs::path(::testing::TempDir()) / "platform-font-resources";
     fs::create_directories(resources / "fonts");
-    fs::copy_file(library.pathFor("Helvetica-Bold"), resources / "fonts" / "DejaVuSans-Bold.ttf",
+    fs::copy_file(library.pathFor("Helvetica-Bold"), resources / "fonts" / "LiberationSans-Bold.ttf",
                   fs::copy_options::overwrite_existing);
     fs::copy_file(library.pathFor("Helvetica"), resources / "Custom.ttf",
                   fs::copy_options::overwrite_existing);
     SdlFontLibrary bundled({resources.string()});
     EXPECT_EQ(bundled.pathFor("Helvetica-Bold"),
-              (resources / "fonts" / "DejaVuSans-Bold.ttf").string());
+              (resources / "fonts" / "LiberationSans-Bold.ttf").string());
     EXPECT_EQ(bundled.pathFor("Custom.ttf"), (resources / "Custom.ttf").string());
     EXPECT_EQ(fs::path(bundled.pathFor("Helvetica")).parent_path(),
-              "/usr/share/fonts/truetype/dejavu");
+              "/usr/share/fonts/truetype/liberation2");
 }
 
 TEST_F(PlatformFont, DrawsWhiteTextAsWideAsItNeedsAndBoldWider) {

@@ -20,8 +20,8 @@ from PIL import Image
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_CATALOG = os.path.join(HERE, "..", "..", "content", "art", "catalog.tsv")
 MIN_COVERAGE = 0.6
-FONT_FILES = ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DroidSansFallbackFull.ttf",
-              "DejaVuSans.LICENSE.txt", "DroidSansFallbackFull.LICENSE.txt")
+FONT_FILES = ("LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "DroidSansFallbackFull.ttf",
+              "LiberationSans.LICENSE.txt", "DroidSansFallbackFull.LICENSE.txt")
 
 
 def numbers(s):

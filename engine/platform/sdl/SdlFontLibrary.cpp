@@ -7,11 +7,11 @@
 namespace engine {
 namespace {
 
-constexpr char kDejaVuDir[] = "/usr/share/fonts/truetype/dejavu";
+constexpr char kLiberationDir[] = "/usr/share/fonts/truetype/liberation2";
 constexpr char kDroidDir[] = "/usr/share/fonts/truetype/droid";
 constexpr char kNanumDir[] = "/usr/share/fonts/truetype/nanum";
-constexpr char kRegular[] = "DejaVuSans.ttf";
-constexpr char kBold[] = "DejaVuSans-Bold.ttf";
+constexpr char kRegular[] = "LiberationSans-Regular.ttf";
+constexpr char kBold[] = "LiberationSans-Bold.ttf";
 constexpr char kCjkFallback[] = "DroidSansFallbackFull.ttf";
 constexpr char kKoreanFallback[] = "NanumGothic.ttf";
 // Fonts of many sizes are rare; past this many the cache starts again.
@@ -50,15 +50,15 @@ std::string SdlFontLibrary::find(const std::string& fileName, const std::string&
 
 std::string SdlFontLibrary::pathFor(const std::string& fontName) const {
     if (fontName == "Helvetica-Bold" || fontName == "Font_Helvetica_Bold") {
-        return find(kBold, kDejaVuDir);
+        return find(kBold, kLiberationDir);
     }
     if (endsWith(fontName, ".ttf")) {
-        const std::string named = find(fontName, kDejaVuDir);
+        const std::string named = find(fontName, kLiberationDir);
         if (!named.empty()) {
             return named;
         }
     }
-    return find(kRegular, kDejaVuDir);
+    return find(kRegular, kLiberationDir);
 }
 
 std::vector<std::string> SdlFontLibrary::fallbackPaths() const {

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Finds and opens the TTF files behind the font names the game uses. "Helvetica" is DejaVu
-// Sans and "Helvetica-Bold" (also "Font_Helvetica_Bold") DejaVu Sans Bold; a name ending in
+// Finds and opens the TTF files behind the font names the game uses. "Helvetica" is Liberation
+// Sans and "Helvetica-Bold" (also "Font_Helvetica_Bold") Liberation Sans Bold, which have
+// Helvetica's widths, so that texts fit the boxes and gaps laid out for it; a name ending in
 // .ttf is that file. Files are looked for in the resource folders first, then where Debian
 // installs them. The fallbacks for characters the font lacks are Droid Sans Fallback (Chinese,
 // Japanese) and Nanum Gothic (Korean, which Debian's Droid build leaves out). SDL_ttf must be

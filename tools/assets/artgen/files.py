@@ -7,12 +7,12 @@ import shutil
 import cairo
 
 FONTS = (
-    ("DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-    ("DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+    ("LiberationSans-Regular.ttf", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
+    ("LiberationSans-Bold.ttf", "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"),
     ("DroidSansFallbackFull.ttf", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"),
 )
 LICENCES = (
-    ("DejaVuSans.LICENSE.txt", "/usr/share/doc/fonts-dejavu-core/copyright"),
+    ("LiberationSans.LICENSE.txt", "/usr/share/doc/fonts-liberation2/copyright"),
     ("DroidSansFallbackFull.LICENSE.txt", "/usr/share/doc/fonts-droid-fallback/copyright"),
 )
 FLAME_TEXTURE = "shoot4_fire.png"
