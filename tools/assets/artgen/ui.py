@@ -593,7 +593,9 @@ def level_end_board(kind, lang):
     rgba(ctx, pal.GOLD)
     ctx.set_line_width(1.5)
     ctx.stroke()
-    text(ctx, cap("total", lang), 30, total_y - 20, 11, lang, align="left", max_width=80,
+    # Inside its bar as the rows above are, narrow enough to stay clear of a five-digit total
+    # centred at 0.4 w.
+    text(ctx, cap("total", lang), 32, total_y, 14, lang, align="left", max_width=52,
          fill=pal.GOLD)
     wd.coin(ctx, 196, total_y, 10)
     if success:
