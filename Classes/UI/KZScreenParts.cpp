@@ -1,5 +1,6 @@
 #include "Classes/UI/KZScreenParts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Number.h"
@@ -65,6 +66,29 @@ engine::Menu* menuAtOrigin(std::initializer_list<engine::MenuItem*> items) {
     engine::Menu* menu = engine::Menu::createWithItems(present);
     menu->setPosition(0.0f, 0.0f);
     return menu;
+}
+
+namespace {
+
+// How far a span must move to lie inside [0, extent]; a span longer than that keeps its start.
+float shiftInto(float low, float high, float extent) {
+    if (low < 0.0f) {
+        return -low;
+    }
+    return std::min(0.0f, extent - high);
+}
+
+}  // namespace
+
+void keepInsideScreen(engine::MenuItem* item, const engine::Node& board,
+                      const engine::Size& screen) {
+    const engine::Point corner = board.getPosition() - board.getAnchorPointInPoints();
+    const engine::Rect box = item->boundingBox();
+    item->setPosition(
+        item->getPosition() +
+        engine::Point(
+            shiftInto(corner.x + box.getMinX(), corner.x + box.getMaxX(), screen.width),
+            shiftInto(corner.y + box.getMinY(), corner.y + box.getMaxY(), screen.height)));
 }
 
 void tagWithIndex(engine::Node* node, int index) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Size.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -33,6 +34,12 @@ bool setNormalPicture(engine::MenuItemSprite* item, const std::string& fileName)
 bool setSelectedPicture(engine::MenuItemSprite* item, const std::string& fileName);
 // A menu at (0, 0) holding the items that are not null.
 engine::Menu* menuAtOrigin(std::initializer_list<engine::MenuItem*> items);
+// Moves an item of a menu at a board's origin just far enough to lie wholly inside the screen,
+// with the board where it stands at its own size: on a narrow window a board nearly as wide as
+// the screen would push a corner button past the screen's edge. A board that is being scaled in
+// as it appears is measured as it will stand.
+void keepInsideScreen(engine::MenuItem* item, const engine::Node& board,
+                      const engine::Size& screen);
 
 void tagWithIndex(engine::Node* node, int index);
 // The index a tagged node carries; -1 without one.

@@ -169,6 +169,9 @@ SHScrollPage* KZSelectLevelLayer::getScrollPage() {
         closeButton_->setPosition(panel.width, panel.height - 40.0f);
     }
     panel_->addChild(KZScreenParts::menuAtOrigin({leftArrow_, rightArrow_, closeButton_}));
+    if (closeButton_) {
+        KZScreenParts::keepInsideScreen(closeButton_, *panel_, designSize_);
+    }
 
     scrollPage_->gotoPage(storedStage / kLevelsPerChapter, 0.0f);
     scrollPage_->registerAgain();

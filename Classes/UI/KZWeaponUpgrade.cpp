@@ -104,6 +104,7 @@ bool KZWeaponUpgrade::initWithLevel(unsigned sceneIndex, unsigned stageIndex) {
     startItem_->setAnchorPoint({1.0f, 0.0f});
     startItem_->setPosition(board.width, 0.0f);
     board_->addChild(KZScreenParts::menuAtOrigin({close, startItem_}));
+    KZScreenParts::keepInsideScreen(close, *board_, device);
 
     std::string problem;
     ratingFile_ = GameContent::readDictionary(WeaponCatalog::kFileName, problem);

@@ -1,7 +1,7 @@
 // Every screen of the shell drawn by the software renderer with the game's art and fonts, on a
 // 16:9 and a 4:3 window, in English and Japanese. The pictures land in $GRAVELURK_SCREENSHOT_DIR
 // when it is set (for a person to look at), else in the test's temporary folder; each one is
-// checked to show its screen's panel where the screen puts it.
+// checked to show its screen's panel where the screen puts it, and its buttons inside the window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/sdl/SdlFontRasterizer.h"
 #include "engine/platform/sdl/SdlOffscreenTarget.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/TextRasterizer.h"
 #include "support/locale/SHLanguages.h"
 #include "support/store/SHStoredKeys.h"
@@ -83,6 +84,26 @@ protected:
         EXPECT_GT(colour.r + colour.g + colour.b, 60)
             << what << " at " << design.x << ", " << design.y;
     }
+    // Every button shown under the node lies wholly inside the window, so that none is cut off.
+    void expectButtonsInside(const engine::Node* node, const std::string& what) {
+        if (!node->isVisible()) {
+            return;
+        }
+        if (dynamic_cast<const engine::MenuItem*>(node)) {
+            const engine::Size size = node->getContentSize();
+            const engine::Point low = node->convertToWorldSpace({0.0f, 0.0f});
+            const engine::Point high = node->convertToWorldSpace({size.width, size.height});
+            const engine::Size window = engine::Director::getInstance().getWinSize();
+            constexpr float kLeeway = 0.5f;
+            EXPECT_TRUE(low.x >= -kLeeway && low.y >= -kLeeway &&
+                        high.x <= window.width + kLeeway && high.y <= window.height + kLeeway)
+                << what << ": a button from " << low.x << ", " << low.y << " to " << high.x << ", "
+                << high.y << " in a window of " << window.width << " x " << window.height;
+        }
+        for (const engine::Node* child : node->getChildren()) {
+            expectButtonsInside(child, what);
+        }
+    }
     // Shows one dialog over the lobby, shoots it, and takes it away again.
     void overLobby(const std::string& name, const std::function<void()>& show) {
         show();
@@ -90,6 +111,7 @@ protected:
         SHUI::SHDialogBase* dialog = topDialog();
         ASSERT_NE(dialog, nullptr) << name;
         shoot(name);
+        expectButtonsInside(dialog, name);
         expectDrawnAt(
             centreOf(dialog->getPanel() ? dialog->getPanel() : dialog->getChildren().front()),
             name);
