@@ -214,14 +214,24 @@ void gatherRow(const std::uint8_t* texels, std::uint32_t first, std::uint32_t st
     };
     int at = 0;
     if (step == 0x8000u) {
-        // Twice as large, the game's usual scale: from a texel's first pixel on, every texel twice.
+        // Twice as large, the game's usual scale: from a texel's first pixel on, every texel
+        // twice, read in a run that the compiler turns into whole vectors.
         if ((first & 0xffffu) == 0xc000u && count > 0) {
             out[0] = texelAt(0);
             at = 1;
         }
-        for (; at + 2 <= count; at += 2) {
-            out[at] = out[at + 1] = texelAt(at);
+        const std::uint8_t* run =
+            texels + ((first + static_cast<std::uint32_t>(at) * step) >> 16) * 4;
+        const int pairs = (count - at) / 2;
+        std::uint32_t* pair = out + at;
+        for (int p = 0; p < pairs; ++p) {
+            std::uint32_t texel;
+            std::memcpy(&texel, run + static_cast<std::size_t>(p) * 4, 4);
+            texel = convert(texel);
+            pair[2 * p] = texel;
+            pair[2 * p + 1] = texel;
         }
+        at += 2 * pairs;
     }
     for (; at < count; ++at) {
         out[at] = texelAt(at);
