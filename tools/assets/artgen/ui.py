@@ -353,7 +353,8 @@ def level_button(state):
     rgba(ctx, pal.WHITE, 0.25)
     ctx.fill()
     if locked:
-        wd.padlock(ctx, d / 2, d / 2 + 2, 22)
+        # In the lower right corner: the game writes the level's number over the middle.
+        wd.padlock(ctx, d - 12, d - 13, 13)
     return s
 
 
