@@ -12,6 +12,18 @@
 
 namespace KZScreenParts {
 
+namespace {
+
+// How far a span must move to lie inside [0, extent]; one longer than that is moved to start at 0.
+float shiftInto(float low, float high, float extent) {
+    if (low < 0.0f) {
+        return -low;
+    }
+    return std::max(-low, std::min(0.0f, extent - high));
+}
+
+}  // namespace
+
 void playClick() {
     engine::AudioEngine::getInstance().playEffect(kButtonEffect);
 }
@@ -67,18 +79,6 @@ engine::Menu* menuAtOrigin(std::initializer_list<engine::MenuItem*> items) {
     menu->setPosition(0.0f, 0.0f);
     return menu;
 }
-
-namespace {
-
-// How far a span must move to lie inside [0, extent]; a span longer than that keeps its start.
-float shiftInto(float low, float high, float extent) {
-    if (low < 0.0f) {
-        return -low;
-    }
-    return std::min(0.0f, extent - high);
-}
-
-}  // namespace
 
 void keepInsideScreen(engine::MenuItem* item, const engine::Node& board,
                       const engine::Size& screen) {
