@@ -3,6 +3,10 @@
 # once as there are cores, so the phase takes about ceil(targets / cores) × FUZZ_SECONDS.
 # A crash, a sanitizer report, an input that runs longer than FUZZ_INPUT_TIMEOUT or an
 # allocation beyond libFuzzer's memory limit fails the run.
+# For runs of many minutes, export ASAN_OPTIONS=malloc_context_size=0: AddressSanitizer keeps every
+# distinct allocation stack it meets, and the deeply nested inputs of the JSON targets make new
+# ones without end, so fuzz_server_answer passes libFuzzer's 2 GB limit after about eight minutes
+# although the readers themselves hold nothing (a build without the sanitizer stays at 5 MB).
 set -euo pipefail
 build_dir="$(cd "$1" && pwd)"
 if [[ "${CI:-}" == "true" ]]; then
